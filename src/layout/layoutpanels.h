@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/forms.h"
+
+namespace gp {
+
+class Layoutpanels : public forms::Window {
+ public:
+  explicit Layoutpanels(Program& program);
+};
+
+}  // namespace gp

@@ -1,0 +1,83 @@
+// Drawing surfaces: the one line primitive, an RGB framebuffer, a recording canvas for tests,
+// and BMP files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gp {
+
+// Colours are r + 256 g + 65536 b, as the program computes them.
+using Colour = long;
+constexpr Colour rgb(int r, int g, int b) { return r + 256L * g + 65536L * b; }
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  // A straight line between two points in pixel coordinates, both ends drawn.
+  virtual void line(float x1, float y1, float x2, float y2, Colour colour) = 0;
+};
+
+// An RGB framebuffer. Lines: endpoints rounded to the nearest pixel, both ends drawn, clipped
+// exactly to the area; far-out coordinates cost only their visible part; non-finite
+// coordinates draw nothing.
+class Framebuffer : public Canvas {
+ public:
+  Framebuffer() = default;
+  Framebuffer(int width, int height, Colour fill = rgb(255, 255, 255));
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void resize(int width, int height, Colour fill = rgb(255, 255, 255));
+
+  void line(float x1, float y1, float x2, float y2, Colour colour) override;
+  void fillRect(int x, int y, int w, int h, Colour colour);
+  void fill(Colour colour) { fillRect(0, 0, width_, height_, colour); }
+
+  // The colour at (x, y); -1 outside the area.
+  Colour pixel(int x, int y) const;
+  void setPixel(int x, int y, Colour colour);
+
+  // Pixels row by row from the top, each r + 256 g + 65536 b.
+  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+
+  // Shows `picture` from the top left corner: what lies outside this area is cropped,
+  // what the picture does not cover keeps its pixels.
+  void drawPicture(const Framebuffer& picture);
+
+  // Bumped by every change, so a front end can tell when to repaint.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  std::uint64_t revision_ = 0;
+};
+
+// Records every line drawn, for tests of drawing order and coordinates.
+class RecordingCanvas : public Canvas {
+ public:
+  struct Line {
+    float x1, y1, x2, y2;
+    Colour colour;
+  };
+  void line(float x1, float y1, float x2, float y2, Colour colour) override {
+    lines.push_back({x1, y1, x2, y2, colour});
+  }
+  std::vector<Line> lines;
+};
+
+// BMP files: written as 24-bit; read as other programs write them (24- and 32-bit,
+// bottom-up and top-down). A damaged, truncated or absurd file is refused with a message.
+std::optional<std::string> writeBmp(const std::filesystem::path& path, const Framebuffer& image);
+struct BmpResult {
+  std::optional<Framebuffer> image;
+  std::string error;
+};
+BmpResult readBmp(const std::filesystem::path& path);
+
+}  // namespace gp

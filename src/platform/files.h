@@ -1,0 +1,37 @@
+// The working folder and its sub-folders, plain-name checks, listing and deleting files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gp {
+
+// A name that may be used as a file name inside one folder: not empty, no '/' or '\',
+// not "." or "..", no control characters.
+bool isPlainName(std::string_view name);
+
+// The working folder (the current folder at start) and the program's folders in it.
+class WorkFolder {
+ public:
+  explicit WorkFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  const std::filesystem::path& root() const { return root_; }
+  // `folder/name` under the root; nullopt when `name` is not a plain name.
+  std::optional<std::filesystem::path> file(std::string_view folder, std::string_view name) const;
+  std::filesystem::path folder(std::string_view folder) const { return root_ / folder; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The regular files of `folder`, sorted by name; empty when the folder cannot be read.
+std::vector<std::string> listRegularFiles(const std::filesystem::path& folder);
+
+// Deletes `path` when it is a regular file; false when nothing was deleted.
+bool deleteRegularFile(const std::filesystem::path& path);
+
+bool isRegularFile(const std::filesystem::path& path);
+
+}  // namespace gp

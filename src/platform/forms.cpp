@@ -1,0 +1,98 @@
+#include "platform/forms.h"
+
+#include "platform/files.h"
+#include "program.h"
+
+namespace gp::forms {
+
+Control::Control(Window& owner, std::string name, Kind kind, Rect r)
+    : rect(r), owner_(&owner), name_(std::move(name)), kind_(kind) {
+  owner.controls_.push_back(this);
+}
+
+Button::Button(Window& owner, std::string name, Rect r, std::string caption)
+    : Control(owner, std::move(name), Kind::Button, r) {
+  text = std::move(caption);
+}
+
+Label::Label(Window& owner, std::string name, Rect r, std::string caption)
+    : Control(owner, std::move(name), Kind::Label, r) {
+  text = std::move(caption);
+}
+
+TextBox::TextBox(Window& owner, std::string name, Rect r, std::string t)
+    : Control(owner, std::move(name), Kind::TextBox, r) {
+  text = std::move(t);
+}
+
+ListControl::ListControl(Window& owner, std::string name, Kind kind, Rect r)
+    : Control(owner, std::move(name), kind, r) {}
+
+std::string ListControl::selected() const {
+  if (listIndex < 0 || listIndex >= static_cast<int>(items.size())) return {};
+  return items[static_cast<std::size_t>(listIndex)];
+}
+
+bool ListControl::select(std::string_view item) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == item) {
+      listIndex = static_cast<int>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+ListBox::ListBox(Window& owner, std::string name, Rect r)
+    : ListControl(owner, std::move(name), Kind::ListBox, r) {}
+
+ComboBox::ComboBox(Window& owner, std::string name, Rect r, bool editable_)
+    : ListControl(owner, std::move(name), Kind::ComboBox, r), editable(editable_) {}
+
+FileList::FileList(Window& owner, std::string name, Rect r)
+    : ListControl(owner, std::move(name), Kind::FileList, r) {}
+
+void FileList::refresh() {
+  std::filesystem::path dir = folder;
+  if (dir.is_relative()) dir = window().program().work.root() / dir;
+  items = listRegularFiles(dir);
+  listIndex = -1;
+}
+
+PictureBox::PictureBox(Window& owner, std::string name, Rect r, int widthPx, int heightPx)
+    : Control(owner, std::move(name), Kind::PictureBox, r), image(widthPx, heightPx) {
+  tee_.image = &image;
+}
+
+LineShape::LineShape(Window& owner, std::string name, int x1_, int y1_, int x2_, int y2_,
+                     Colour colour, int width)
+    : Control(owner, std::move(name), Kind::Line, Rect{}),
+      x1(x1_), y1(y1_), x2(x2_), y2(y2_), widthPx(width) {
+  foreColour = colour;
+}
+
+FrameShape::FrameShape(Window& owner, std::string name, Rect r, Colour border, Colour fill_)
+    : Control(owner, std::move(name), Kind::Frame, r), fill(fill_) {
+  foreColour = border;
+}
+
+Window::Window(Program& program, std::string name, std::string caption_, Rect client_)
+    : caption(std::move(caption_)), client(client_), program_(&program), name_(std::move(name)) {}
+
+Window::~Window() = default;
+
+void Window::show() { visible_ = true; }
+void Window::hide() { visible_ = false; }
+
+void Window::refresh() {
+  if (program_->frontEnd) program_->frontEnd->refresh(*this);
+}
+
+Control* Window::find(std::string_view n) const {
+  for (Control* c : controls_) {
+    if (c->name() == n) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace gp::forms

@@ -1,0 +1,206 @@
+// Windows and controls as plain objects. A front end (or the script driver) shows them and
+// forwards the user's actions; the program only reads and writes these objects.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace gp {
+
+class Program;
+
+namespace forms {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+// Position and size in twips, inside the window's client area.
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class Kind {
+  Button,      // command button: caption or picture, background colour
+  TextBox,     // text, optionally read-only or multi-line
+  Label,       // static caption
+  ListBox,     // list of items with one selection
+  ComboBox,    // editable or not, with a drop-down list
+  FileList,    // list of the regular files of one folder
+  PictureBox,  // a framebuffer shown at one pixel per pixel
+  Line,        // a straight line drawn on the window
+  Frame,       // a rectangle outline drawn on the window
+};
+
+class Window;
+
+class Control {
+ public:
+  Control(Window& owner, std::string name, Kind kind, Rect rect);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  Kind kind() const { return kind_; }
+  Window& window() const { return *owner_; }
+
+  Rect rect;
+  std::string text;          // caption of a button or label, text of a box
+  bool visible = true;
+  bool enabled = true;
+  Colour backColour = -1;    // -1: the front end's default
+  Colour foreColour = -1;
+  std::function<void()> onClick;  // click on a button, label or picture; pick in a list
+
+ private:
+  Window* owner_;
+  std::string name_;
+  Kind kind_;
+};
+
+class Button : public Control {
+ public:
+  Button(Window& owner, std::string name, Rect rect, std::string caption = {});
+  // Drawn picture shown instead of a caption (null: none).
+  std::shared_ptr<const Framebuffer> picture;
+};
+
+class Label : public Control {
+ public:
+  Label(Window& owner, std::string name, Rect rect, std::string caption = {});
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(Window& owner, std::string name, Rect rect, std::string text = {});
+  bool readOnly = false;   // cannot be typed into
+  bool multiLine = false;
+};
+
+// List box, combo box and file list share items and selection.
+class ListControl : public Control {
+ public:
+  ListControl(Window& owner, std::string name, Kind kind, Rect rect);
+  std::vector<std::string> items;
+  int listIndex = -1;  // selected item, -1 none
+  void addItem(std::string item) { items.push_back(std::move(item)); }
+  void clear() {
+    items.clear();
+    listIndex = -1;
+  }
+  // The selected item's text, empty when nothing is selected.
+  std::string selected() const;
+  // Selects the item equal to `item`; false when there is none.
+  bool select(std::string_view item);
+};
+
+class ListBox : public ListControl {
+ public:
+  ListBox(Window& owner, std::string name, Rect rect);
+};
+
+class ComboBox : public ListControl {
+ public:
+  ComboBox(Window& owner, std::string name, Rect rect, bool editable = true);
+  bool editable;  // text can be typed; else only picked from the list
+};
+
+// Lists the regular files of `folder`, sorted; re-read on refresh().
+class FileList : public ListControl {
+ public:
+  FileList(Window& owner, std::string name, Rect rect);
+  std::string folder;  // absolute or relative to the working folder
+  void refresh();
+  // The picked file name (no folder), empty when none.
+  std::string fileName() const { return selected(); }
+};
+
+class PictureBox : public Control {
+ public:
+  PictureBox(Window& owner, std::string name, Rect rect, int widthPx, int heightPx);
+  Framebuffer image;
+  // Where drawing goes: the image, and a tap that sees every line too (tests).
+  Canvas& canvas() { return tee_; }
+  void setTap(Canvas* tap) { tee_.tap = tap; }
+
+ private:
+  struct Tee : Canvas {
+    Framebuffer* image = nullptr;
+    Canvas* tap = nullptr;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override {
+      image->line(x1, y1, x2, y2, colour);
+      if (tap) tap->line(x1, y1, x2, y2, colour);
+    }
+  } tee_;
+};
+
+// A line on the window from (x1, y1) to (x2, y2) in twips.
+class LineShape : public Control {
+ public:
+  LineShape(Window& owner, std::string name, int x1, int y1, int x2, int y2, Colour colour = 0,
+            int widthPx = 1);
+  int x1, y1, x2, y2;
+  int widthPx;
+};
+
+// A rectangle outline (optionally filled) on the window.
+class FrameShape : public Control {
+ public:
+  FrameShape(Window& owner, std::string name, Rect rect, Colour border = 0, Colour fill = -1);
+  Colour fill;
+};
+
+class Window {
+ public:
+  Window(Program& program, std::string name, std::string caption, Rect client);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& name() const { return name_; }
+  Program& program() const { return *program_; }
+
+  std::string caption;
+  Rect client;              // position on the screen and size of the client area, in twips
+  Colour backColour = -1;
+  bool visible() const { return visible_; }
+  void show();
+  void hide();
+  // Unloads: hides; the object stays for the life of the program.
+  void unload() { hide(); }
+
+  // Closing by the frame, as a user can: by default hides the window.
+  virtual void closeByFrame() { hide(); }
+
+  // The window's no-argument refresh operation: the front end repaints it at once.
+  void refresh();
+
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* find(std::string_view name) const;
+
+  // Controls created at run time (generated button sets) are owned here.
+  template <class C, class... Args>
+  C& make(Args&&... args) {
+    auto c = std::make_unique<C>(*this, std::forward<Args>(args)...);
+    C& ref = *c;
+    owned_.push_back(std::move(c));
+    return ref;
+  }
+
+ private:
+  friend class Control;
+  Program* program_;
+  std::string name_;
+  bool visible_ = false;
+  std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Control>> owned_;
+};
+
+}  // namespace forms
+}  // namespace gp

@@ -1,0 +1,181 @@
+#include "platform/itemstream.h"
+
+#include <cmath>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/numbers.h"
+
+namespace gp {
+
+ItemReader::ItemReader(const std::filesystem::path& path) : name_(path.string()) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    throw FileError("cannot open " + name_ + ": no such file");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError("cannot open " + name_);
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) throw FileError("cannot read " + name_);
+  data_ = buf.str();
+  open_ = true;
+}
+
+ItemReader ItemReader::fromText(std::string text, std::string name) {
+  ItemReader r;
+  r.data_ = std::move(text);
+  r.name_ = std::move(name);
+  r.open_ = true;
+  return r;
+}
+
+void ItemReader::close() {
+  open_ = false;
+  pendingEmpty_ = false;
+  data_.clear();
+  pos_ = 0;
+}
+
+void ItemReader::skipBlankSpace() {
+  // Line ends and blanks before an item; each line end counted.
+  while (pos_ < data_.size()) {
+    char c = data_[pos_];
+    if (c == '\n') {
+      ++line_;
+      ++pos_;
+    } else if (c == '\r' || c == ' ' || c == '\t') {
+      ++pos_;
+    } else {
+      break;
+    }
+  }
+}
+
+bool ItemReader::atEnd() {
+  if (!open_) return true;
+  if (pendingEmpty_) return false;
+  skipBlankSpace();
+  return pos_ >= data_.size();
+}
+
+std::optional<Item> ItemReader::next() {
+  if (pendingEmpty_) {
+    pendingEmpty_ = false;
+    return Item{};
+  }
+  if (atEnd()) return std::nullopt;
+  Item item;
+  if (data_[pos_] == '"') {
+    item.quoted = true;
+    std::size_t close = data_.find('"', pos_ + 1);
+    std::size_t stop = close == std::string::npos ? data_.size() : close;
+    // A quoted item may not run past its line.
+    std::size_t eol = data_.find('\n', pos_ + 1);
+    if (eol != std::string::npos && eol < stop) stop = eol;
+    item.text = data_.substr(pos_ + 1, stop - pos_ - 1);
+    if (!item.text.empty() && item.text.back() == '\r') item.text.pop_back();
+    pos_ = (stop == close) ? stop + 1 : stop;
+    // Whatever stands between the closing quote and the separator is ignored.
+    while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\n') ++pos_;
+  } else {
+    std::size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\n') ++pos_;
+    std::string_view raw(data_.data() + start, pos_ - start);
+    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\r')) {
+      raw.remove_suffix(1);
+    }
+    item.text = std::string(raw);
+  }
+  if (pos_ < data_.size() && data_[pos_] == ',') {
+    ++pos_;
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    // A comma right before a line end leaves an empty item behind it.
+    if (pos_ >= data_.size() || data_[pos_] == '\r' || data_[pos_] == '\n') pendingEmpty_ = true;
+  }
+  return item;
+}
+
+[[noreturn]] void ItemReader::fail(const std::string& what) const {
+  throw FileError(name_ + ", line " + std::to_string(line_) + ": " + what);
+}
+
+std::string ItemReader::readText() {
+  auto item = next();
+  if (!item) fail("the file ends too early");
+  return item->text;
+}
+
+double ItemReader::readNumber() {
+  auto item = next();
+  if (!item) fail("the file ends too early");
+  auto v = strictNumber(item->text);
+  if (!v) fail("\"" + item->text + "\" is not a number");
+  return *v;
+}
+
+std::int16_t ItemReader::readTag() {
+  auto item = next();
+  if (!item) fail("the file ends too early");
+  auto v = strictNumber(item->text);
+  if (!v) fail("\"" + item->text + "\" is not a number");
+  double r = roundHalfEven(*v);
+  if (r < -32768.0 || r > 32767.0) fail("tag " + item->text + " does not fit in 16 bits");
+  return static_cast<std::int16_t>(r);
+}
+
+Field Field::number(double v) { return Field{numberText(v), false}; }
+
+std::string recordLine(const std::vector<Field>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += ',';
+    if (fields[i].quoted) {
+      line += '"';
+      line += fields[i].value;
+      line += '"';
+    } else {
+      line += fields[i].value;
+    }
+  }
+  line += "\r\n";
+  return line;
+}
+
+namespace {
+
+std::optional<std::string> writeAll(const std::filesystem::path& path, const std::string& bytes,
+                                    int flags) {
+  int fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot open " + path.string() + " for writing";
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return "cannot write " + path.string();
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return "cannot write " + path.string();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> appendRecord(const std::filesystem::path& path,
+                                        const std::vector<Field>& fields) {
+  return writeAll(path, recordLine(fields), O_CREAT | O_APPEND);
+}
+
+std::optional<std::string> writeRecords(const std::filesystem::path& path,
+                                        const std::vector<std::vector<Field>>& records) {
+  std::string bytes;
+  for (const auto& r : records) bytes += recordLine(r);
+  return writeAll(path, bytes, O_CREAT | O_TRUNC);
+}
+
+}  // namespace gp

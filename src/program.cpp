@@ -1,0 +1,62 @@
+#include "program.h"
+
+#include "layout/layoutgirder.h"
+#include "layout/layoutpanels.h"
+#include "layout/layoutroof.h"
+#include "mainwindow/easyviews.h"
+#include "mainwindow/helpwindows.h"
+#include "mainwindow/tarvel.h"
+
+namespace gp {
+
+Program::Program(std::filesystem::path workFolder) : work(std::move(workFolder)) {}
+
+Program::~Program() = default;
+
+template <class W>
+W& Program::get(std::unique_ptr<W>& slot) {
+  if (!slot) {
+    slot = std::make_unique<W>(*this);
+    created_.push_back(slot.get());
+  }
+  return *slot;
+}
+
+Tarvel& Program::tarvel() { return get(tarvel_); }
+Easyviews& Program::easyviews() { return get(easyviews_); }
+Instructions& Program::instructions() { return get(instructions_); }
+Startform& Program::startform() { return get(startform_); }
+Layoutgirder& Program::layoutgirder() { return get(layoutgirder_); }
+Layoutpanels& Program::layoutpanels() { return get(layoutpanels_); }
+Layoutroof& Program::layoutroof() { return get(layoutroof_); }
+
+forms::Window* Program::window(std::string_view name) {
+  if (name == "tarvel") return &tarvel();
+  if (name == "easyviews") return &easyviews();
+  if (name == "instructions") return &instructions();
+  if (name == "startform") return &startform();
+  if (name == "layoutgirder") return &layoutgirder();
+  if (name == "layoutpanels") return &layoutpanels();
+  if (name == "layoutroof") return &layoutroof();
+  return nullptr;
+}
+
+void Program::start() {
+  Tarvel& main = tarvel();
+  main.formLoad();
+  main.show();
+}
+
+void Program::end() {
+  if (ended_) return;
+  ended_ = true;
+  if (frontEnd) frontEnd->quit();
+}
+
+Canvas& Program::viewport() { return tarvel().viewport.canvas(); }
+
+void Program::flush(forms::Control& control) {
+  if (frontEnd) frontEnd->flush(control);
+}
+
+}  // namespace gp

@@ -1,0 +1,98 @@
+// The one state object: everything the program keeps, and its windows.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/report.h"
+#include "render/view.h"
+#include "scene/store.h"
+
+namespace gp {
+
+class Tarvel;
+class Easyviews;
+class Instructions;
+class Startform;
+class Layoutgirder;
+class Layoutpanels;
+class Layoutroof;
+
+// What a front end does for the program: repaint a window at once, show a drawing surface's
+// progress during a long handler, and end the run.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual void refresh(forms::Window& window) = 0;
+  virtual void flush(forms::Control& control) = 0;
+  virtual void quit() = 0;
+};
+
+class Program {
+ public:
+  explicit Program(std::filesystem::path workFolder = std::filesystem::current_path());
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  WorkFolder work;
+  Reporter report;
+  FrontEnd* frontEnd = nullptr;
+
+  SceneStore scene;
+  PlacementState place;
+  ViewState view;
+  PainterScratch paint;
+
+  // Modes of the placement handlers and the design file reader's file names.
+  double recordflag = 0, drawmode = 0, floorvalue = 0;
+  std::string floortext;
+  std::string designfile1, designfile2;
+
+  // The windows, each created the first time something refers to it.
+  Tarvel& tarvel();
+  Easyviews& easyviews();
+  Instructions& instructions();
+  Startform& startform();
+  Layoutgirder& layoutgirder();
+  Layoutpanels& layoutpanels();
+  Layoutroof& layoutroof();
+
+  // A window by name, created on first reference; null for a name the program has not.
+  forms::Window* window(std::string_view name);
+  // The windows created so far, in the order they were created.
+  const std::vector<forms::Window*>& windows() const { return created_; }
+
+  // Starts as the program starts: the main window's load handler, then the window shown.
+  void start();
+  // Ends the run (Exit); nothing is written.
+  void end();
+  bool ended() const { return ended_; }
+
+  // The drawing area of the main window.
+  Canvas& viewport();
+  // Shows `control`'s current picture at once during a long handler.
+  void flush(forms::Control& control);
+
+ private:
+  template <class W>
+  W& get(std::unique_ptr<W>& slot);
+
+  std::unique_ptr<Tarvel> tarvel_;
+  std::unique_ptr<Easyviews> easyviews_;
+  std::unique_ptr<Instructions> instructions_;
+  std::unique_ptr<Startform> startform_;
+  std::unique_ptr<Layoutgirder> layoutgirder_;
+  std::unique_ptr<Layoutpanels> layoutpanels_;
+  std::unique_ptr<Layoutroof> layoutroof_;
+  std::vector<forms::Window*> created_;
+  bool ended_ = false;
+};
+
+}  // namespace gp

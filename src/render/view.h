@@ -1,0 +1,29 @@
+// The view state and the painters' shared scratch values.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/store.h"
+
+namespace gp {
+
+struct ViewState {
+  double perpx = 0, perpy = 0, perpz = 0;     // eye: absolute, or relative while relflag = 1
+  double focusx = 0, focusy = 0, focusz = 0;  // focal point, absolute
+  double mag = 0;                             // as shown, or ten times that after a paint
+  double vshift = 0, hshift = 0;
+  double perpxsave = 0, perpysave = 0, perpzsave = 0;
+  double perpabsx = 0, perpabsy = 0, perpabsz = 0;
+  double magshown = 0;
+  double upready = 0, centred = 0, relflag = 0, afterload = 0;
+  std::string automode;
+  double movestep = 0;
+  double imgshown = 0;
+};
+
+struct PainterScratch {
+  std::vector<double> depthkey = std::vector<double>(kFaceSlots + 1, 0.0);
+};
+
+}  // namespace gp

@@ -1,0 +1,20 @@
+// Operations of the scene store and its data files that the windows call.
+// Each takes the program whose state it reads and writes.
+#pragma once
+
+namespace gp {
+
+class Program;
+
+void clearscene(Program& p);
+void linegroups(Program& p);
+// Loads datah/<elementfile> and places it by the placement state; paints it as wireframe.
+void stbas(Program& p);
+// Start-up: the start configuration and the three start groups.
+void loadstart(Program& p);
+void groupbtn_Click(Program& p);       // "Display markers"
+void displaycubebtn_Click(Program& p); // "Display cube"
+void getpalette(Program& p);
+void savepalette(Program& p);
+
+}  // namespace gp
