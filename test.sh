@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${GP_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGP_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
