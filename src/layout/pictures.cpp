@@ -172,22 +172,20 @@ std::shared_ptr<const Framebuffer> cutPicture(int width, bool bandLeft, bool ban
   return share(std::move(fb));
 }
 
-// A curved arrow pointing down, bowed to the left; mirrored for the other sense.
-std::shared_ptr<const Framebuffer> arrowPicture(bool bowLeft) {
+// A curved arrow pointing down, bowed to the left.
+Framebuffer leftArrow() {
   constexpr int kW = 41, kH = 65;  // 615 x 975 twips
   Framebuffer fb(kW, kH, kArrowFace);
-  auto at = [bowLeft](double x, double y) { return Point{bowLeft ? x : kW - 1 - x, y}; };
   // Quarter and a bit of an ellipse: from the top, leftward, then down.
-  const double cx = 30, cy = 32, rx = 19, ry = 22, end = 1.9;
+  const double cx = 30, cy = 34, rx = 19, ry = 26, end = 1.9;
   const int steps = 60;
+  const double band = 2.5;  // half the stroke
+  auto on = [&](double t, double r) {
+    return Point{cx - (rx + r) * std::sin(t), cy - (ry + r) * std::cos(t)};
+  };
   for (int i = 0; i < steps; ++i) {
     double t0 = end * i / steps, t1 = end * (i + 1) / steps;
-    for (double r : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
-      Point p = at(cx - (rx + r) * std::sin(t0), cy - (ry + r) * std::cos(t0));
-      Point q = at(cx - (rx + r) * std::sin(t1), cy - (ry + r) * std::cos(t1));
-      fb.line(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),
-              static_cast<float>(q.y), kArrow);
-    }
+    fillConvex(fb, {on(t0, -band), on(t0, band), on(t1, band), on(t1, -band)}, kArrow);
   }
   // The head along the curve's direction at its end.
   double ex = cx - rx * std::sin(end), ey = cy - ry * std::cos(end);
@@ -196,11 +194,11 @@ std::shared_ptr<const Framebuffer> arrowPicture(bool bowLeft) {
   tx /= len;
   ty /= len;
   const double head = 13, half = 8;
-  Point tip = at(ex + head * tx, ey + head * ty);
-  Point l = at(ex - half * ty, ey + half * tx);
-  Point r = at(ex + half * ty, ey - half * tx);
+  Point tip{ex + head * tx, ey + head * ty};
+  Point l{ex - half * ty, ey + half * tx};
+  Point r{ex + half * ty, ey - half * tx};
   fillConvex(fb, {tip, l, r}, kArrow);
-  return share(std::move(fb));
+  return fb;
 }
 
 }  // namespace
@@ -242,7 +240,15 @@ std::shared_ptr<const Framebuffer> snipleftPicture() { return cutPicture(32, fal
 std::shared_ptr<const Framebuffer> sniprighPicture() { return cutPicture(32, true, false); }
 std::shared_ptr<const Framebuffer> snipbothPicture() { return cutPicture(26, false, false); }
 
-std::shared_ptr<const Framebuffer> rotleftPicture() { return arrowPicture(true); }
-std::shared_ptr<const Framebuffer> rotrightPicture() { return arrowPicture(false); }
+std::shared_ptr<const Framebuffer> rotleftPicture() { return share(leftArrow()); }
+
+std::shared_ptr<const Framebuffer> rotrightPicture() {
+  Framebuffer left = leftArrow();
+  Framebuffer right(left.width(), left.height());
+  for (int y = 0; y < left.height(); ++y) {
+    for (int x = 0; x < left.width(); ++x) right.setPixel(left.width() - 1 - x, y, left.pixel(x, y));
+  }
+  return share(std::move(right));
+}
 
 }  // namespace gp
