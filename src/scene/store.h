@@ -44,6 +44,14 @@ struct SceneStore {
 
   // Reader working values.
   double cubept1 = 0, cubept2 = 0, facenum = 0;
+  // The turn and colour of the cube-row reader's last row record.
+  double rowturn = 0, rowcol = 0;
+
+  // Start groups: the three names from the start configuration, and the prefix and index
+  // of the group being loaded.
+  std::string startgroup1, startgroup2, startgroup3;
+  std::string groupprefix;
+  double groupno = 0;
 
   // Segment counts.
   double nseg1 = 0, nseg2 = 0, nseg3 = 0, nseg4 = 0, nsingle = 0;
