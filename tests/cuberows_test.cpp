@@ -207,7 +207,7 @@ TEST(CubeRows, FramingEndRecordClearsNothing) {
 TEST(CubeRows, RowPastItsHundredCubesStopsAndIsReported) {
   CubeRowFile f;
   f.rows[0] = "0,0,0,1,1,1,1,150,0,3";
-  f.rows[1] = "0,5,0,1,6,1,1,100,0,4";  // cubes 100 and 101 in slots 1001 and 1011
+  f.rows[1] = "0,5,0,1,6,1,1,101,0,4";  // cubes 100 and 101 in slots 1001 and 1011
   Loaded l(f);
   ASSERT_TRUE(l.ok);
   auto& s = l.s();

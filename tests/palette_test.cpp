@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "program.h"
-#include "scene/palette.h"
 #include "scene/scene.h"
 #include "testutil.h"
 
@@ -47,7 +46,7 @@ TEST(Palette, RecordFiveBlueIsDrawnAs16711680) {
   EXPECT_EQ(p->scene.palb[5], 255);
   EXPECT_EQ(p->scene.palg[5], 0);
   EXPECT_EQ(p->scene.palr[5], 0);
-  EXPECT_EQ(gp::paletteColour(p->scene, 5), 16711680);
+  EXPECT_EQ(gp::paletteColour(p->scene, 5), 16711680L);
 }
 
 TEST(Palette, LoadFillsEntriesOneTo236Only) {
@@ -89,10 +88,9 @@ TEST(Palette, IndexOutsideTableGivesNoColour) {
   s.palg[0] = 2;
   struct Case {
     double index;
-    std::optional<gp::Colour> colour;
+    long colour;  // -1: not drawn
   } cases[] = {{0, gp::rgb(0, 2, 0)}, {256, gp::rgb(1, 0, 0)}, {256.5, gp::rgb(1, 0, 0)},
-               {-0.5, gp::rgb(0, 2, 0)}, {257, std::nullopt},  {-1, std::nullopt},
-               {256.6, std::nullopt}, {1e300, std::nullopt}};
+               {-0.5, gp::rgb(0, 2, 0)}, {257, -1},  {-1, -1}, {256.6, -1}, {1e300, -1}};
   for (const auto& c : cases) EXPECT_EQ(gp::paletteColour(s, c.index), c.colour) << c.index;
 }
 

@@ -11,7 +11,6 @@
 #include "render/painter.h"
 #include "render/projection.h"
 #include "render/render.h"
-#include "scene/palette.h"
 
 namespace gp {
 
@@ -95,8 +94,8 @@ void orderfaces(Program& p, FaceOrder order) {
 }
 
 bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
-  const auto rgbColour = paletteColour(p.scene, colour);
-  if (!rgbColour) return false;
+  const long rgbColour = paletteColour(p.scene, colour);
+  if (rgbColour < 0) return false;
   const SceneStore& s = p.scene;
   Canvas& canvas = p.viewport();
   const double ax = s.sx[a], ay = s.sy[a], bx = s.sx[b], by = s.sy[b];
@@ -106,20 +105,20 @@ bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
     const double f = static_cast<double>(t) / n;
     canvas.line(static_cast<float>(ax + f * (cx - ax)), static_cast<float>(ay + f * (cy - ay)),
                 static_cast<float>(bx + f * (dx - bx)), static_cast<float>(by + f * (dy - by)),
-                *rgbColour);
+                rgbColour);
   }
   for (int t = 0; t <= n; ++t) {
     const double f = static_cast<double>(t) / n;
     canvas.line(static_cast<float>(ax + f * (bx - ax)), static_cast<float>(ay + f * (by - ay)),
                 static_cast<float>(cx + f * (dx - cx)), static_cast<float>(cy + f * (dy - cy)),
-                *rgbColour);
+                rgbColour);
   }
   return true;
 }
 
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour) {
-  const auto rgbColour = paletteColour(p.scene, colour);
-  if (!rgbColour) return false;
+  const long rgbColour = paletteColour(p.scene, colour);
+  if (rgbColour < 0) return false;
   SceneStore& s = p.scene;
   PainterScratch& w = p.paint;
   w.side1start = s1;
@@ -129,7 +128,7 @@ bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour
   p.paint.grp = kFramingGroup;
   w.framelinecol = colour;
   p.viewport().line(static_cast<float>(s.sx[e1]), static_cast<float>(s.sy[e1]),
-                    static_cast<float>(s.sx[e2]), static_cast<float>(s.sy[e2]), *rgbColour);
+                    static_cast<float>(s.sx[e2]), static_cast<float>(s.sy[e2]), rgbColour);
   s.grpfirst[kFramingGroup] = kFramingBase + 1;
   s.grplast[kFramingGroup] = kFramingBase + n;
   for (int k = 0; k < n; ++k) {

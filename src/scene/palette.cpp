@@ -3,7 +3,6 @@
 #include "scene/palette.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -15,26 +14,6 @@
 #include "scene/scene.h"
 
 namespace gp {
-
-int colourComponent(double value) {
-  if (std::isnan(value)) return 0;
-  const double r = roundHalfEven(value);
-  if (r <= 0) return 0;
-  if (r >= 255) return 255;
-  return static_cast<int>(r);
-}
-
-std::optional<Colour> paletteColour(const SceneStore& scene, double index) {
-  const auto i = indexInRange(index, 0, kPaletteSize);
-  if (!i) return std::nullopt;
-  const auto k = static_cast<std::size_t>(*i);
-  return rgb(colourComponent(scene.palr[k]), colourComponent(scene.palg[k]),
-             colourComponent(scene.palb[k]));
-}
-
-Colour backgroundColour(const SceneStore& scene) {
-  return rgb(colourComponent(scene.bgr), colourComponent(scene.bgg), colourComponent(scene.bgb));
-}
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "program.h"
 #include "scene/cuberows.h"
-#include "scene/palette.h"
+#include "render/projection.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -136,9 +136,7 @@ void loadstart(Program& p) {
   SceneStore& s = p.scene;
   if (s.startdone != 1) {
     if (!readStartConfiguration(p)) return;
-    const Colour bg = backgroundColour(s);
-    Canvas& canvas = p.viewport();
-    for (int i = 1; i <= 1010; ++i) canvas.line(1, static_cast<float>(i), 1450, static_cast<float>(i), bg);
+    clearviewport(p, 1);
   }
   const std::string* const names[3] = {&s.startgroup1, &s.startgroup2, &s.startgroup3};
   for (int g = 0; g < 3; ++g) {
