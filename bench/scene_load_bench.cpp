@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program.h"
+#include "render/render.h"
 #include "scene/scene.h"
 
 namespace {
@@ -65,6 +66,25 @@ void BM_StbasPanelElement(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StbasPanelElement);
+
+// A view step's repaint of that element: the clear and the wireframe.
+void BM_WireredrawPanelElement(benchmark::State& state) {
+  Folder f;
+  gp::Program p(f.root);
+  p.view.perpx = 1850;
+  p.view.perpy = -1850;
+  p.view.perpz = 830;
+  p.view.focusz = 280;
+  p.view.mag = 0.056;
+  p.place.elementfile = "el.txt";
+  p.place.elementclass = 1;
+  gp::stbas(p);
+  for (auto _ : state) {
+    p.view.upready = 0;
+    gp::wireredraw(p);
+  }
+}
+BENCHMARK(BM_WireredrawPanelElement);
 
 void BM_CopyWholeStore(benchmark::State& state) {
   gp::Program p;
