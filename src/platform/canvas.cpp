@@ -270,23 +270,19 @@ void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_
     const R inc = 2 * d;
     for (; n > 0; --n) {
       px[at] = c;
-      at += majorStep;
       rest += inc;
-      if (rest >= twoLen) {
-        rest -= twoLen;
-        at += minorStep;
-      }
+      const bool wrap = rest >= twoLen;  // kept free of branches: the pattern is irregular
+      rest -= wrap ? twoLen : R(0);
+      at += majorStep + (wrap ? minorStep : 0);
     }
   } else {
     const R dec = -2 * d;
     for (; n > 0; --n) {
       px[at] = c;
-      at += majorStep;
       rest -= dec;
-      if (rest < 0) {
-        rest += twoLen;
-        at -= minorStep;
-      }
+      const bool wrap = rest < 0;
+      rest += wrap ? twoLen : R(0);
+      at += majorStep - (wrap ? minorStep : 0);
     }
   }
 }
