@@ -776,7 +776,8 @@ class ReportStrip : public QFrame {
     hide();
   }
 
-  void showReports(const std::vector<std::string>& reports) {
+  // Shows the newest reports along the bottom of `area` (in the window), over what lies there.
+  void showReports(const std::vector<std::string>& reports, const QRect& area) {
     if (reports.empty()) {
       hide();
       return;
@@ -789,9 +790,8 @@ class ReportStrip : public QFrame {
       lines << QStringLiteral("error: ") + toQString(reports[i]);
     }
     text_->setText(lines.join(QLatin1Char('\n')));
-    QWidget* window = parentWidget();
     int height = text_->fontMetrics().lineSpacing() * static_cast<int>(lines.size()) + 10;
-    setGeometry(0, window->height() - height, window->width(), height);
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     raise();
     QFrame::show();
   }
@@ -866,7 +866,24 @@ class WindowView {
       shapes_ = std::move(shapes);
       widget_->update();
     }
-    if (strip_) strip_->showReports(fe_.reports);
+    if (strip_) strip_->showReports(fe_.reports, reportArea());
+  }
+
+  // Where reports show: the bottom of the largest picture box (the drawing area), so that no
+  // button is covered; the whole window when it has none.
+  QRect reportArea() const {
+    const QRect whole(QPoint(0, 0), widget_->size());
+    QRect area = whole;
+    int largest = 0;
+    for (const Control* c : window_.controls()) {
+      if (c->kind() != Kind::PictureBox || !c->visible) continue;
+      QRect r = toPixels(c->rect).intersected(whole);
+      if (r.width() * r.height() > largest) {
+        largest = r.width() * r.height();
+        area = r;
+      }
+    }
+    return area;
   }
 
   void sync() {
@@ -953,7 +970,7 @@ WindowView& QtFrontEnd::Impl::view(const forms::Window& w) {
 
 void QtFrontEnd::Impl::showReports() {
   for (auto& v : windows) {
-    if (v->strip()) v->strip()->showReports(reports);
+    if (v->strip()) v->strip()->showReports(reports, v->reportArea());
   }
 }
 
