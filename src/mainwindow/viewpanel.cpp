@@ -293,15 +293,9 @@ void copyToQuickView(Program& p) {
   e.eperpzbox.text = t.perptxtz.text;
 }
 
-Colour backgroundColour(const Program& p) {
-  const SceneStore& sc = p.scene;
-  return static_cast<Colour>(roundHalfEven(sc.bgr) + 256 * roundHalfEven(sc.bgg) +
-                             65536 * roundHalfEven(sc.bgb));
-}
-
 void clearWithLines(Program& p, int right, int bottom) {
   Canvas& c = p.viewport();
-  Colour bg = backgroundColour(p);
+  const Colour bg = backgroundColour(p.scene);
   for (int y = 1; y <= bottom; ++y) {
     c.line(1, static_cast<float>(y), static_cast<float>(right), static_cast<float>(y), bg);
   }

@@ -77,8 +77,6 @@ void viewBoxRefresh(Program& p, ViewRow row);
 // The copy of the six view boxes into the quick-view window's boxes.
 void copyToQuickView(Program& p);
 
-// The background colour as a line colour.
-Colour backgroundColour(const Program& p);
 // Lines from (1, y) to (right, y) in the background colour, y = 1 .. bottom.
 void clearWithLines(Program& p, int right, int bottom);
 
