@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/layoutgirder.h"
+#include "layout/layoutroof.h"
 #include "mainwindow/easyviews.h"
 #include "mainwindow/helpwindows.h"
 #include "mainwindow/tarvel.h"
@@ -112,9 +114,7 @@ TEST(MainWindow, LoadHandlerFillsListsAndPointsFileLists) {
   EXPECT_EQ(t.rotincbox.items, (Items{"500", "300", "100", "50", " "}));
   EXPECT_EQ(t.magincbox.items, (Items{".03", ".02", ".01", ".005", ".002", ".001", " "}));
   EXPECT_EQ(t.floorlist.items, (Items{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-  for (const gp::forms::ListControl* l :
-       {static_cast<const gp::forms::ListControl*>(&t.incrementlist), &t.rotincbox, &t.magincbox,
-        &t.floorlist}) {
+  for (const gp::forms::ListBox* l : {&t.incrementlist, &t.rotincbox, &t.magincbox, &t.floorlist}) {
     EXPECT_EQ(l->listIndex, -1) << l->name();
   }
   for (gp::forms::FileList* l : {&t.designfileslist, &t.autofile, &t.autofile1, &t.autofile2,
@@ -271,10 +271,9 @@ TEST(HelpWindow, TopicButtonsShowTheirOwnTexts) {
   EXPECT_EQ(w.caption, "Tesmor Panel and Girder");
   EXPECT_FALSE(w.filereadertext2.visible);
   EXPECT_TRUE(w.elementstext1.visible && w.hinttext.visible && w.startpicbox.visible);
-  for (Control* b : {static_cast<Control*>(&w.elementsbtn), &w.filereaderbtn, &w.displaybtn,
-                     &w.viewcontrolbtn, &w.capturesbtn}) {
-    auto* button = static_cast<gp::forms::Button*>(b);
-    EXPECT_TRUE(button->text.empty() && button->picture) << b->name();
+  for (gp::forms::Button* b :
+       {&w.elementsbtn, &w.filereaderbtn, &w.displaybtn, &w.viewcontrolbtn, &w.capturesbtn}) {
+    EXPECT_TRUE(b->text.empty() && b->picture) << b->name();
   }
   const std::vector<Control*> all{&w.hinttext,       &w.startpicbox,     &w.elementstext1,
                                   &w.elementstext2,  &w.filereadertext,  &w.filereadertext2,
