@@ -58,10 +58,10 @@ std::vector<ScriptCase> scriptCases() {
        "1850\n-1850\n830\n0\n0\n280\n0.056\n170\n-270\n"
        "1850\n-1850\n830\n0\n0\n280\n"},
       {"StartUpBoxesHiddenThenShown",
-       "visible tarvel.perptxtx\nvisible tarvel.shopfm\nclick tarvel.shopfm\n"
-       "visible tarvel.perptxtx\nvisible tarvel.hidpfm\nvisible tarvel.shopfm\n"
-       "text tarvel.verttxt\ntext tarvel.horiztxt\n",
-       "0\n1\n1\n1\n0\n170\n-270\n"},
+       std::string("visible tarvel.perptxtx\nvisible tarvel.shopfm\nclick tarvel.shopfm\n"
+                   "visible tarvel.perptxtx\nvisible tarvel.hidpfm\nvisible tarvel.shopfm\n") +
+           kNineBoxes,
+       "0\n1\n1\n1\n0\n1850\n-1850\n830\n0.1\n0.1\n280\n0.056\n170\n-270\n"},
       {"SetZeroEyeAndFocus",
        typeView({"0", "0", "1000", "0", "0", "0"}) + "click tarvel.cventerbtn\n" + kNineBoxes +
            kQuickViewBoxes,
@@ -119,15 +119,19 @@ std::vector<ScriptCase> scriptCases() {
            "pick tarvel.incrementlist \".01 \"\nclick tarvel.vertfocusplusbtn\n"
            "text tarvel.focustxtz\ntext tarvel.perptxtz\ntext easyviews.efocuszbox\n"
            "click tarvel.incrementbtn\npick tarvel.incrementlist \"500\"\n"
-           "click tarvel.vertfocusplusbtn\ntext tarvel.focustxtz\ntext tarvel.perptxtz\n",
-       "230\n830\n230\n230.0\n830\n230.0\n730.0\n830\n"},
+           "click tarvel.vertfocusplusbtn\ntext tarvel.focustxtz\ntext tarvel.perptxtz\n"
+           "click tarvel.incrementbtn\npick tarvel.incrementlist \" \"\n"
+           "click tarvel.vertfocusminusbtn\ntext tarvel.focustxtz\ntext tarvel.perptxtz\n",
+       "230\n830\n230\n230.0\n830\n230.0\n730.0\n830\n680.0\n830\n"},
       {"MagnificationSteps",
        twoDefaults +
            "click tarvel.magplusbtn\ntext tarvel.magtxt\nclick tarvel.magincbtn\n"
            "pick tarvel.magincbox \".01\"\nvisible tarvel.magincbox\nclick tarvel.magplusbtn\n"
            "text tarvel.magtxt\nclick tarvel.magminusbtn\nclick tarvel.magminusbtn\n"
-           "text tarvel.magtxt\ntext tarvel.perptxtz\ntext tarvel.verttxt\n",
-       "0.057\n0\n0.067\n0.047\n830\n170\n"},
+           "text tarvel.magtxt\ntext tarvel.perptxtz\ntext tarvel.verttxt\n"
+           "click tarvel.magincbtn\npick tarvel.magincbox \" \"\nclick tarvel.magplusbtn\n"
+           "text tarvel.magtxt\n",
+       "0.057\n0\n0.067\n0.047\n830\n170\n0.048\n"},
       {"ExitEndsTheRun",
        "click tarvel.exitbtn\ntext tarvel.magtxt\n", ""},
       {"ClosingTheMainWindowEndsTheRun",
