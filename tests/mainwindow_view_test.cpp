@@ -123,6 +123,12 @@ std::vector<ScriptCase> scriptCases() {
            "click tarvel.incrementbtn\npick tarvel.incrementlist \" \"\n"
            "click tarvel.vertfocusminusbtn\ntext tarvel.focustxtz\ntext tarvel.perptxtz\n",
        "230\n830\n230\n230.0\n830\n230.0\n730.0\n830\n680.0\n830\n"},
+      // A focal height typed with a trailing zero shows as typed only until a step computes it.
+      {"FocusStepShowsTheComputedValue",
+       "click tarvel.shopfm\ntype tarvel.focustxtz 280.0\nclick tarvel.cventerbtn\n"
+       "text tarvel.focustxtz\nclick tarvel.vertfocusminusbtn\ntext tarvel.focustxtz\n"
+       "click tarvel.vertfocusplusbtn\ntext tarvel.focustxtz\ntext easyviews.efocuszbox\n",
+       "280.0\n230\n280\n280\n"},
       {"MagnificationSteps",
        twoDefaults +
            "click tarvel.magplusbtn\ntext tarvel.magtxt\nclick tarvel.magincbtn\n"

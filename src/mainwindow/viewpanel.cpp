@@ -112,6 +112,7 @@ void focusStep(Program& p, double dir) {
   Tarvel& t = p.tarvel();
   s.focusstep = readIncrement(t.incrementlist, 50);
   s.focusz = s.focusz + dir * s.focusstep;
+  s.focusztext.held = false;  // a computed value, no longer the text typed
   s.focusdir = dir;
   s.perpz = s.perpz - dir * s.focusstep;
   s.perpzsave = s.perpz;
