@@ -207,23 +207,18 @@ Instructions::Instructions(Program& program)
   }
   filereadertext2.visible = false;
 
-  Program& p = program;
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(returntomainbtn, returntomainbtn_Click);
-  bind(elementsbtn, elementsbtn_Click);
-  bind(filereaderbtn, filereaderbtn_Click);
-  bind(displaybtn, displaybtn_Click);
-  bind(viewcontrolbtn, viewcontrolbtn_Click);
-  bind(capturesbtn, capturesbtn_Click);
+  bindClick(returntomainbtn, returntomainbtn_Click);
+  bindClick(elementsbtn, elementsbtn_Click);
+  bindClick(filereaderbtn, filereaderbtn_Click);
+  bindClick(displaybtn, displaybtn_Click);
+  bindClick(viewcontrolbtn, viewcontrolbtn_Click);
+  bindClick(capturesbtn, capturesbtn_Click);
 }
 
 Startform::Startform(Program& program)
     : forms::Window(program, "startform", "Tesmor Girder and Panel", {60, 345, 12540, 8520}) {
   versionlabel.text = "Version of 2024";
-  Program& p = program;
-  startprogrambtn.onClick = [&p] { startprogrambtn_Click(p); };
+  bindClick(startprogrambtn, startprogrambtn_Click);
 }
 
 void startprogrambtn_Click(Program& p) {

@@ -63,22 +63,18 @@ Tarvel::Tarvel(Program& program)
   autohintbox.multiLine = true;
   autohintbox.text = kAutoHint;
 
-  Program& p = program;
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(shopfm, shopfm_Click);
-  bind(hidpfm, hidpfm_Click);
-  bind(incrementbtn, incrementbtn_Click);
-  bind(incrementlist, incrementlist_Click);
-  bind(magincbtn, magincbtn_Click);
-  bind(magincbox, magincbox_Click);
-  bind(rotincbtn, rotincbtn_Click);
-  bind(rotincbox, rotincbox_Click);
-  bind(fillscreen, fillscreen_Click);
-  bind(exitbtn, exitbtn_Click);
-  bind(groupbtn, groupbtn_Click);
-  bind(displaycubebtn, displaycubebtn_Click);
+  bindClick(shopfm, shopfm_Click);
+  bindClick(hidpfm, hidpfm_Click);
+  bindClick(incrementbtn, incrementbtn_Click);
+  bindClick(incrementlist, incrementlist_Click);
+  bindClick(magincbtn, magincbtn_Click);
+  bindClick(magincbox, magincbox_Click);
+  bindClick(rotincbtn, rotincbtn_Click);
+  bindClick(rotincbox, rotincbox_Click);
+  bindClick(fillscreen, fillscreen_Click);
+  bindClick(exitbtn, exitbtn_Click);
+  bindClick(groupbtn, groupbtn_Click);
+  bindClick(displaycubebtn, displaycubebtn_Click);
   attachViewPanel(*this);
 
   attachPlacementControls(*this);
@@ -110,21 +106,26 @@ void Tarvel::formLoad() {
 
 void Tarvel::closeByFrame() { exitbtn_Click(program()); }
 
-void shopfm_Click(Program& p) {
-  Tarvel& t = p.tarvel();
-  setVisible({&t.perptxtx, &t.perptxty, &t.perptxtz, &t.focustxtx, &t.focustxty, &t.focustxtz,
-              &t.magtxt, &t.hidpfm},
-             true);
-  t.shopfm.visible = false;
+void bindClick(forms::Control& control, void (*handler)(Program&)) {
+  Program& p = control.window().program();
+  control.onClick = [&p, handler] { handler(p); };
 }
 
-void hidpfm_Click(Program& p) {
-  Tarvel& t = p.tarvel();
+namespace {
+
+// The seven view boxes and the button that hides them shown or hidden, then the button that
+// shows them the other way.
+void showViewBoxes(Tarvel& t, bool shown) {
   setVisible({&t.perptxtx, &t.perptxty, &t.perptxtz, &t.focustxtx, &t.focustxty, &t.focustxtz,
               &t.magtxt, &t.hidpfm},
-             false);
-  t.shopfm.visible = true;
+             shown);
+  t.shopfm.visible = !shown;
 }
+
+}  // namespace
+
+void shopfm_Click(Program& p) { showViewBoxes(p.tarvel(), true); }
+void hidpfm_Click(Program& p) { showViewBoxes(p.tarvel(), false); }
 
 void incrementbtn_Click(Program& p) { p.tarvel().incrementlist.visible = true; }
 void incrementlist_Click(Program& p) { p.tarvel().incrementlist.visible = false; }

@@ -71,6 +71,39 @@ bool rowShowsEye(ViewRow row) {
   }
 }
 
+// One row of the view-box refresh: where each group of boxes takes its value from and how
+// many characters it keeps (0: the box keeps its text), then what follows.
+enum class EyeFrom { None, Shown, Absolute };  // perpshowx/y/z or perpabsx/y/z
+enum class MagFrom { None, Shown, Tenth };     // magshown or mag / 10
+enum class Then { Nothing, QuickView, QuickFocusZ, QuickEyeZ };
+
+struct RefreshRow {
+  EyeFrom eye;
+  std::size_t eyeCut, focusCut;
+  MagFrom mag;
+  std::size_t magCut, vertCut, horizCut;
+  Then then;
+};
+
+RefreshRow refreshRow(ViewRow row) {
+  using E = EyeFrom;
+  using M = MagFrom;
+  switch (row) {
+    case ViewRow::DefaultView: return {E::Shown, 5, 5, M::Shown, 6, 5, 5, Then::QuickView};
+    case ViewRow::Activate: return {E::Shown, 5, 5, M::Shown, 6, 5, 5, Then::Nothing};
+    case ViewRow::Set: return {E::Absolute, 5, 5, M::Tenth, 5, 4, 4, Then::QuickView};
+    case ViewRow::DisplayImage: return {E::Absolute, 9, 9, M::Tenth, 9, 9, 9, Then::QuickView};
+    case ViewRow::VertFocus: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::QuickFocusZ};
+    case ViewRow::VertPerp: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::QuickEyeZ};
+    case ViewRow::PerAxis: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::Nothing};
+    case ViewRow::Magnification: return {E::None, 0, 0, M::Shown, 6, 0, 0, Then::Nothing};
+    case ViewRow::Rotation: return {E::Shown, 5, 0, M::None, 0, 0, 0, Then::Nothing};
+    case ViewRow::VertShift: return {E::None, 0, 0, M::None, 0, 5, 0, Then::Nothing};
+    case ViewRow::HorizShift: return {E::None, 0, 0, M::None, 0, 0, 5, Then::Nothing};
+  }
+  return {E::None, 0, 0, M::None, 0, 0, 0, Then::Nothing};
+}
+
 ViewEntry numberEntry(double v) { return ViewEntry{v, std::nullopt}; }
 
 // A view value during SET's nudges: the typed text while it stands, a number once a nudge
@@ -220,66 +253,30 @@ void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int cl
 }
 
 void viewBoxRefresh(Program& p, ViewRow row) {
+  const RefreshRow r = refreshRow(row);
   const ViewState& s = p.view;
   Tarvel& t = p.tarvel();
-  auto eye = [&](double x, double y, double z, std::size_t n) {
-    t.perptxtx.text = cut(x, n);
-    t.perptxty.text = cut(y, n);
-    t.perptxtz.text = cut(z, n);
-  };
-  auto focus = [&](std::size_t n) {
-    t.focustxtx.text = cutText(focusxText(p), n);
-    t.focustxty.text = cutText(focusyText(p), n);
-    t.focustxtz.text = cutText(focuszText(p), n);
-  };
-  auto shifts = [&](std::size_t n) {
-    t.verttxt.text = cutText(vshiftText(p), n);
-    t.horiztxt.text = cutText(hshiftText(p), n);
-  };
-  switch (row) {
-    case ViewRow::DefaultView:
-    case ViewRow::Activate:
-      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
-      focus(5);
-      t.magtxt.text = cut(s.magshown, 6);
-      shifts(5);
-      if (row == ViewRow::DefaultView) copyToQuickView(p);
-      break;
-    case ViewRow::Set:
-      eye(s.perpabsx, s.perpabsy, s.perpabsz, 5);
-      focus(5);
-      t.magtxt.text = cut(s.mag / 10, 5);
-      shifts(4);
-      copyToQuickView(p);
-      break;
-    case ViewRow::DisplayImage:
-      eye(s.perpabsx, s.perpabsy, s.perpabsz, 9);
-      focus(9);
-      t.magtxt.text = cut(s.mag / 10, 9);
-      shifts(9);
-      copyToQuickView(p);
-      break;
-    case ViewRow::VertFocus:
-    case ViewRow::VertPerp:
-    case ViewRow::PerAxis:
-      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
-      focus(5);
-      t.magtxt.text = cut(s.magshown, 6);
-      if (row == ViewRow::VertFocus) p.easyviews().efocuszbox.text = t.focustxtz.text;
-      if (row == ViewRow::VertPerp) p.easyviews().eperpzbox.text = t.perptxtz.text;
-      break;
-    case ViewRow::Magnification:
-      t.magtxt.text = cut(s.magshown, 6);
-      break;
-    case ViewRow::Rotation:
-      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
-      break;
-    case ViewRow::VertShift:
-      t.verttxt.text = cutText(vshiftText(p), 5);
-      break;
-    case ViewRow::HorizShift:
-      t.horiztxt.text = cutText(hshiftText(p), 5);
-      break;
+  if (r.eye != EyeFrom::None) {
+    const bool shown = r.eye == EyeFrom::Shown;
+    t.perptxtx.text = cut(shown ? s.perpshowx : s.perpabsx, r.eyeCut);
+    t.perptxty.text = cut(shown ? s.perpshowy : s.perpabsy, r.eyeCut);
+    t.perptxtz.text = cut(shown ? s.perpshowz : s.perpabsz, r.eyeCut);
+  }
+  if (r.focusCut > 0) {
+    t.focustxtx.text = cutText(focusxText(p), r.focusCut);
+    t.focustxty.text = cutText(focusyText(p), r.focusCut);
+    t.focustxtz.text = cutText(focuszText(p), r.focusCut);
+  }
+  if (r.mag != MagFrom::None) {
+    t.magtxt.text = cut(r.mag == MagFrom::Shown ? s.magshown : s.mag / 10, r.magCut);
+  }
+  if (r.vertCut > 0) t.verttxt.text = cutText(vshiftText(p), r.vertCut);
+  if (r.horizCut > 0) t.horiztxt.text = cutText(hshiftText(p), r.horizCut);
+  switch (r.then) {
+    case Then::Nothing: break;
+    case Then::QuickView: copyToQuickView(p); break;
+    case Then::QuickFocusZ: p.easyviews().efocuszbox.text = t.focustxtz.text; break;
+    case Then::QuickEyeZ: p.easyviews().eperpzbox.text = t.perptxtz.text; break;
   }
 }
 
@@ -365,22 +362,18 @@ void cventerbtn_Click(Program& p) {
 }
 
 void attachViewPanel(Tarvel& t) {
-  Program& p = t.program();
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(t.defaultviewbtn, defaultviewbtn_Click);
-  bind(t.vertfocusminusbtn, vertfocusminusbtn_Click);
-  bind(t.vertfocusplusbtn, vertfocusplusbtn_Click);
-  bind(t.vertperpminusbtn, vertperpminusbtn_Click);
-  bind(t.vertperpplusbtn, vertperpplusbtn_Click);
-  bind(t.magminusbtn, magminusbtn_Click);
-  bind(t.magplusbtn, magplusbtn_Click);
-  bind(t.vertinc, vertinc_Click);
-  bind(t.vertdec, vertdec_Click);
-  bind(t.horizinc, horizinc_Click);
-  bind(t.horizdec, horizdec_Click);
-  bind(t.cventerbtn, cventerbtn_Click);
+  bindClick(t.defaultviewbtn, defaultviewbtn_Click);
+  bindClick(t.vertfocusminusbtn, vertfocusminusbtn_Click);
+  bindClick(t.vertfocusplusbtn, vertfocusplusbtn_Click);
+  bindClick(t.vertperpminusbtn, vertperpminusbtn_Click);
+  bindClick(t.vertperpplusbtn, vertperpplusbtn_Click);
+  bindClick(t.magminusbtn, magminusbtn_Click);
+  bindClick(t.magplusbtn, magplusbtn_Click);
+  bindClick(t.vertinc, vertinc_Click);
+  bindClick(t.vertdec, vertdec_Click);
+  bindClick(t.horizinc, horizinc_Click);
+  bindClick(t.horizdec, horizdec_Click);
+  bindClick(t.cventerbtn, cventerbtn_Click);
 }
 
 }  // namespace gp
