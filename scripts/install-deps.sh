@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  if [[ $status != "install ok installed" ]]; then
     missing+=("$p")
   fi
 done
