@@ -287,6 +287,18 @@ TEST(ViewPanel, HowOftenEachClickPaints) {
   }
 }
 
+// Default view puts the rotation back on its first side and hides the rotation arrows.
+TEST(ViewPanel, DefaultViewResetsTheRotationSide) {
+  Started s;
+  s.p->view.rotside = 3;
+  s.t().rotleftbtn.visible = true;
+  s.t().rotrightbtn.visible = true;
+  s.t().defaultviewbtn.onClick();
+  EXPECT_EQ(s.p->view.rotside, 1);
+  EXPECT_FALSE(s.t().rotleftbtn.visible);
+  EXPECT_FALSE(s.t().rotrightbtn.visible);
+}
+
 void expectSameLines(const std::vector<gp::RecordingCanvas::Line>& a,
                      const std::vector<gp::RecordingCanvas::Line>& b) {
   ASSERT_EQ(a.size(), b.size());
