@@ -57,6 +57,12 @@ std::vector<ScriptCase> scriptCases() {
        "1850.\n-1849\n830\n0.1\n0.1\n280\n0.056\n170\n-270\n"
        "1850\n-1850\n830\n0\n0\n280\n0.056\n170\n-270\n"
        "1850\n-1850\n830\n0\n0\n280\n"},
+      // Steps and load paints before it leave Default view the first full redraw.
+      {"DefaultViewFirstAfterStepsAndLoadPaints",
+       std::string("click tarvel.vertperpplusbtn\nclick tarvel.magplusbtn\nclick tarvel.groupbtn\n"
+                   "click tarvel.vertfocusminusbtn\nclick tarvel.defaultviewbtn\n") +
+           kNineBoxes,
+       "1850.\n-1849\n830\n0.1\n0.1\n280\n0.056\n170\n-270\n"},
       {"StartUpBoxesHiddenThenShown",
        std::string("visible tarvel.perptxtx\nvisible tarvel.shopfm\nclick tarvel.shopfm\n"
                    "visible tarvel.perptxtx\nvisible tarvel.hidpfm\nvisible tarvel.shopfm\n") +
