@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filereader/readerstate.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -54,6 +55,8 @@ class Program {
   double recordflag = 0, drawmode = 0, floorvalue = 0;
   std::string floortext;
   std::string designfile1, designfile2;
+  // The design file reader's record table and run values.
+  FileReaderState reader;
 
   // The windows, each created the first time something refers to it.
   Tarvel& tarvel();
