@@ -73,4 +73,76 @@ class RunWatcher : public gp::FrontEnd {
   const gptest::WorkDir& dir_;
 };
 
+// A small element file of the "st" layout: one line from the origin to (length, 0, 8) in
+// group 1, no faces.
+inline std::string elementText(int length) {
+  return "WIRECOLORS:,1,1,1,1,1,1,1\r\n"
+         "STANDARD:\r\n1,0,0,0\r\n2," + std::to_string(length) + ",0,8\r\n9999,0,0,0\r\n"
+         "LINEG1:\r\n1,2\r\n9999,9999\r\n"
+         "LINEG2:\r\n9999,9999\r\nLINEG3:\r\n9999,9999\r\nLINEG4:\r\n9999,9999\r\n"
+         "LINEG5:\r\n9999,9999\r\n"
+         "AUTOCUBE400:\r\n9999,0,0,0,0,0,0,0,0\r\nAUTOCUBE600:\r\n9999,0,0,0,0,0,0,0,0\r\n"
+         "AUTOPLANE:\r\n9999,0,0,0,0,0,0\r\nAUTOFRAMING1:\r\n0,9999\r\nAUTOFRAMING2:\r\n0,9999\r\n";
+}
+
+// The element files the readers load, each with a line of its own length.
+inline std::vector<std::string> elementNames() {
+  std::vector<std::string> names{"st-post.txt", "st-beam.txt", "st-roof.txt"};
+  for (const char* colour : {"1or", "2or", "3or", "1yel", "2yel", "3yel", "2door", "4door"}) {
+    for (const char* cut : {"full", "left", "righ", "both"}) {
+      names.push_back(std::string("st-panels-") + colour + "-" + cut + ".txt");
+    }
+  }
+  return names;
+}
+
+inline void writeElements(const gptest::WorkDir& dir) {
+  int length = 20;
+  for (const std::string& name : elementNames()) {
+    dir.write("datah/" + name, elementText(length));
+    length += 10;
+  }
+}
+
+// A program ready to read designs in `dir`, with a view that shows the floor plan.
+inline std::unique_ptr<gp::Program> readyProgram(const gptest::WorkDir& dir) {
+  auto p = gptest::makeProgram(dir);
+  gp::ViewState& v = p->view;
+  v.perpx = 1850;
+  v.perpy = -1850;
+  v.perpz = 830;
+  v.focusx = 0;
+  v.focusy = 0;
+  v.focusz = 280;
+  v.mag = 0.056;
+  v.vshift = 170;
+  v.hshift = -270;
+  return p;
+}
+
+// Puts the eye plus the focal point at plan (ex, ey), the eye held relative to the focal point.
+inline void eyeAt(gp::Program& p, double ex, double ey) {
+  p.view.perpx = p.view.perpxsave = ex - p.view.focusx;
+  p.view.perpy = p.view.perpysave = ey - p.view.focusy;
+}
+
+// One placement as a layout button or a reader makes it.
+struct Placed {
+  std::string kind, file;
+  double cls = 0, tilt = 0, orient = 0, gridx = 0, gridy = 0, faceclass = 4, floorbase = 0;
+  double paneltype = -1;  // -1: left as it was
+};
+
+// The lines that placing `placements` in this order draws, each with stbas and, when `solid`,
+// hidpaint, in a program made like the one under test and given the view `view`.
+std::vector<gp::RecordingCanvas::Line> referenceLines(const gptest::WorkDir& dir,
+                                                      const gp::ViewState& view,
+                                                      const std::vector<Placed>& placements,
+                                                      bool solid, const std::string& designfile1 = "",
+                                                      const std::string& designfile2 = "");
+
+// Lines equal in order, coordinates and colour.
+::testing::AssertionResult sameLines(const std::vector<gp::RecordingCanvas::Line>& a,
+                                     const std::vector<gp::RecordingCanvas::Line>& b);
+
 }  // namespace frtest
