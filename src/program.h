@@ -53,6 +53,8 @@ class Program {
   // Modes of the placement handlers and the design file reader's file names.
   double recordflag = 0, drawmode = 0, floorvalue = 0;
   std::string floortext;
+  // Start of the element file names of the panel variant chosen last.
+  std::string panelprefix;
   std::string designfile1, designfile2;
 
   // The windows, each created the first time something refers to it.
