@@ -20,10 +20,19 @@ struct ViewState {
   std::string automode;
   double movestep = 0;
   double imgshown = 0;
+
+  // The picture plane: a point of it and its centre, set from the relative eye.
+  double qx = 0, qy = 0, qz = 0;
+  double cenx = 0, ceny = 0, cenz = 0;
 };
 
 struct PainterScratch {
   std::vector<double> depthkey = std::vector<double>(kFaceSlots + 1, 0.0);
+  // The projection's working values: the point slot being projected, the clip counters of
+  // the full paint and of the repaint, the line group being drawn and its palette index.
+  double pt = 0;
+  double clipk = 0, clipk2 = 0;
+  double grp = 0, colidx = 0;
 };
 
 }  // namespace gp

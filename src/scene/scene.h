@@ -9,7 +9,10 @@ class Program;
 void clearscene(Program& p);
 void linegroups(Program& p);
 // Loads datah/<elementfile> and places it by the placement state; paints it as wireframe.
+// With loadmode 1 it only reads the element from the open file scene.file1.
 void stbas(Program& p);
+// The transformation script on the open file scene.file1.
+void tranrun(Program& p);
 // Start-up: the start configuration and the three start groups.
 void loadstart(Program& p);
 void groupbtn_Click(Program& p);       // "Display markers"

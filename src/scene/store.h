@@ -6,19 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/itemstream.h"
+
 namespace gp {
 
 constexpr int kPointSlots = 10000;  // slots 0..10000
 constexpr int kLineSlots = 20000;   // lines 0..20000
 constexpr int kFaceSlots = 10000;   // faces 0..10000
 constexpr int kClearedSlots = 7000; // readers clear slots 1..7000
+constexpr int kCubeColCleared = 700;  // cubecol is cleared 1..700 only
 constexpr int kPaletteSize = 256;   // palette entries 0..256
+constexpr int kGroups = 10;         // line groups 1..10
+constexpr int kGroupTable = 255;    // grpfirst, grplast 0..255
+constexpr int kUpPoint = 8001;      // the projection's up point
+constexpr int kFramingSlots = 7001; // first point and line slot of the solid painter's framing
 
+// Every entry counts as 0 until written ("unset counts as 0"); the arrays have fixed bounds
+// and are never reallocated, so a pointer to an entry stays valid for the life of the store.
 struct SceneStore {
   using Slots = std::vector<double>;
   static Slots points() { return Slots(kPointSlots + 1, 0.0); }
 
-  // Point slots.
+  // Point slots: loaded, working, clip anchor, projection results, screen position.
   Slots xorig = points(), yorig = points(), zorig = points();
   Slots xw = points(), yw = points(), zw = points();
   Slots xc = points(), yc = points(), zc = points();
@@ -26,13 +35,14 @@ struct SceneStore {
   Slots pv = points(), ph = points();
   Slots sx = points(), sy = points();
 
-  // Lines.
+  // Lines: the point slots of their two ends.
   Slots linestart = Slots(kLineSlots + 1, 0.0), lineend = Slots(kLineSlots + 1, 0.0);
 
-  // Line groups 1..10 (index 0 unused); first and last lines 0..255.
-  std::array<double, 11> grpn{};
-  std::array<double, 11> grpcol{};
-  std::array<double, 256> grpfirst{}, grplast{};
+  // Line groups 1..10 (index 0 unused): grpn[g] is the count of group g, grpcol[g] its wire
+  // colour (a palette index); grpfirst, grplast 0..255, 1..10 built by linegroups.
+  std::array<double, kGroups + 1> grpn{};
+  std::array<double, kGroups + 1> grpcol{};
+  std::array<double, kGroupTable + 1> grpfirst{}, grplast{};
 
   // Faces.
   Slots facea = points(), faceb = points(), facec = points(), faced = points();
@@ -45,7 +55,8 @@ struct SceneStore {
   // Reader working values.
   double cubept1 = 0, cubept2 = 0, facenum = 0;
 
-  // Segment counts.
+  // Segment counts: segment 1 from slot 1, 2 from 2001, 3 from 4001, 4 from 6001; the
+  // single run from slot 1.
   double nseg1 = 0, nseg2 = 0, nseg3 = 0, nseg4 = 0, nsingle = 0;
 
   // Palette and background colour.
@@ -55,6 +66,10 @@ struct SceneStore {
 
   // Modes.
   double segmode = 0, loadmode = 0, viewmode = 0, startdone = 0;
+
+  // Text file number 1: a file that a caller opens for a reader with a caller-opened load
+  // mode (loadmode 1 for stbas) and for the transformation script that reads on from it.
+  ItemReader file1;
 };
 
 // What the layout windows and the design file reader set before each placement.
@@ -69,5 +84,11 @@ struct PlacementState {
   double paneltype = 0;
   double faceclassa = 0, faceclassb = 0;
 };
+
+// The colour r + 256 g + 65536 b of palette entry `index`; -1 when the index is outside the
+// palette (such a line or face is not drawn).
+long paletteColour(const SceneStore& s, double index);
+// The background colour r + 256 g + 65536 b.
+long backgroundColour(const SceneStore& s);
 
 }  // namespace gp

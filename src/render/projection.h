@@ -1,0 +1,60 @@
+// The projection core that every wire drawing runs through, and the walk over the point
+// slots that hold points. Painters use these so that all of them project and draw alike.
+#pragma once
+
+namespace gp {
+
+class Program;
+struct SceneStore;
+
+// The up point (slot 8001) := (0, 0, 1) and the picture plane from the relative eye.
+void setpictureplane(Program& p);
+// Projects point slot `pt` from its working coordinates onto the picture plane.
+void projectpoint(Program& p, long pt);
+// Projects the up point when upready is 0, then upready := 1.
+void projectup(Program& p);
+// Walks line end `a` toward `b` until it lies beyond the picture plane; `k` is the clip
+// counter, counted down. False when the end is given up.
+bool clipend(Program& p, long a, long b, double& k);
+// Clips, projects and maps both ends of line `n` with the clip counter `k` (set to 299).
+// False when the line is not drawable.
+bool projectline(Program& p, long n, double& k);
+// The screen position sx, sy of slot `pt` from its ph, pv.
+void screenmap(Program& p, long pt);
+// Draws line `n` between its ends' screen positions in palette colour `c`. A colour outside
+// the palette, or an end that is not a finite position, draws nothing.
+void drawwire(Program& p, long n, double c);
+// Groups 1..10: projectline over every line, drawwire when the line is drawable and
+// `draw` is true.
+void drawgroups(Program& p, double& k, bool draw);
+
+// Calls f(slot) for every point slot that holds points by segmode, in walk order.
+template <class F>
+void forEachScenePoint(const SceneStore& s, F&& f);
+
+// Clears the drawing area with lines in the background colour, rows and columns from
+// `first` on (through 1010 and 1450).
+void clearviewport(Program& p, int first);
+
+}  // namespace gp
+
+#include "scene/store.h"
+
+namespace gp {
+
+template <class F>
+void forEachScenePoint(const SceneStore& s, F&& f) {
+  auto range = [&](long start, double count) {
+    for (long i = start; i <= start - 1 + count && i <= kPointSlots; ++i) f(i);
+  };
+  if (s.segmode == 3) {
+    range(1, s.nsingle);
+    return;
+  }
+  range(1, s.nseg1);
+  if (s.segmode == 2) range(2001, s.nseg2);
+  range(4001, s.nseg3);
+  range(6001, s.nseg4);
+}
+
+}  // namespace gp

@@ -1,0 +1,150 @@
+// The full wireframe paint, the repaint, and the moves that keep the scene in the frame of
+// the focal point between paints.
+#include "platform/numbers.h"
+#include "program.h"
+#include "mainwindow/tarvel.h"
+#include "render/projection.h"
+#include "render/render.h"
+
+namespace gp {
+
+namespace {
+
+// The twelve nudges of a degenerate view, each on the values the ones before left.
+void nudgeView(ViewState& v) {
+  if (v.focusx == v.perpx && v.focusy == v.perpy) v.perpx = v.perpx * 0.997;
+  if (v.focusx == v.perpx && v.focusz == v.perpz) v.perpx = v.perpx * 0.998;
+  if (v.focusy == v.perpy && v.focusz == v.perpz) v.perpy = v.perpy * 0.999;
+  if (v.focusy == 0) v.focusy = 0.1;
+  if (v.focusx == 0) v.focusx = 0.1;
+  if (v.focusz == 0) v.focusz = 0.1;
+  if (v.perpx == 0) v.perpx = 0.1;
+  if (v.perpy == 0) v.perpy = 0.1;
+  if (v.perpz == 0) v.perpz = 0.1;
+  if (v.perpx / v.perpy == v.focusx / v.focusy) v.perpx = v.perpx * 0.997;
+  if (v.perpx / v.perpz == v.focusx / v.focusz) v.perpx = v.perpx * 0.998;
+  if (v.perpy / v.perpz == v.focusy / v.focusz) v.perpy = v.perpy * 0.999;
+}
+
+// Eye := eye - focal point, held relative from now on, and saved.
+void makeEyeRelative(ViewState& v) {
+  v.perpx = v.perpx - v.focusx;
+  v.perpy = v.perpy - v.focusy;
+  v.perpz = v.perpz - v.focusz;
+  v.relflag = 1;
+  v.perpxsave = v.perpx;
+  v.perpysave = v.perpy;
+  v.perpzsave = v.perpz;
+}
+
+}  // namespace
+
+void wirepaint(Program& p) {
+  SceneStore& s = p.scene;
+  ViewState& v = p.view;
+  if (v.afterload == 1) {
+    v.afterload = 0;
+  } else {
+    v.upready = 0;
+    if (v.automode == "AUTOMA") {
+      nudgeView(v);
+      v.perpxsave = v.perpx;
+      v.perpysave = v.perpy;
+      v.perpzsave = v.perpz;
+      v.automode = "PROMPT";
+    }
+    v.mag = 10 * v.mag;
+  }
+  if (v.relflag == 0) makeEyeRelative(v);
+  forEachScenePoint(s, [&](long i) {
+    s.xw[i] = s.xw[i] - v.focusx;
+    s.yw[i] = s.yw[i] - v.focusy;
+    s.zw[i] = s.zw[i] - v.focusz;
+    s.xc[i] = s.xw[i];
+    s.yc[i] = s.yw[i];
+    s.zc[i] = s.zw[i];
+  });
+  setpictureplane(p);
+  projectup(p);
+  if (s.viewmode == 0) p.tarvel().refresh();
+  drawgroups(p, p.paint.clipk, s.viewmode != 1);
+  v.centred = 0;
+  v.perpabsx = v.perpxsave + v.focusx;
+  v.perpabsy = v.perpysave + v.focusy;
+  v.perpabsz = v.perpzsave + v.focusz;
+  v.magshown = v.mag * 0.1;
+
+  Tarvel& t = p.tarvel();
+  t.perptxtx.text = numberText(v.perpabsx);
+  t.perptxty.text = numberText(v.perpabsy);
+  t.perptxtz.text = numberText(v.perpabsz);
+  t.focustxtx.text = numberText(v.focusx);
+  t.focustxty.text = numberText(v.focusy);
+  t.focustxtz.text = numberText(v.focusz);
+  t.magtxt.text = numberText(v.magshown);
+  t.verttxt.text = cutText(numberText(v.vshift), 5);
+  t.horiztxt.text = cutText(numberText(v.hshift), 5);
+}
+
+void wireredraw(Program& p) {
+  clearviewport(p, 2);
+  setpictureplane(p);
+  projectup(p);
+  drawgroups(p, p.paint.clipk2, true);
+}
+
+void centerscene(Program& p) {
+  SceneStore& s = p.scene;
+  ViewState& v = p.view;
+  if (v.relflag == 0) makeEyeRelative(v);
+  forEachScenePoint(s, [&](long i) {
+    s.xw[i] = s.xorig[i] - v.focusx;
+    s.yw[i] = s.yorig[i] - v.focusy;
+    s.zw[i] = s.zorig[i] - v.focusz;
+    s.xc[i] = s.xw[i];
+    s.yc[i] = s.yw[i];
+    s.zc[i] = s.zw[i];
+  });
+  wireredraw(p);
+}
+
+void scenemovex(Program& p) {
+  SceneStore& s = p.scene;
+  const double step = p.view.movestep;
+  forEachScenePoint(s, [&](long i) {
+    s.xw[i] = s.xw[i] - step;
+    s.xc[i] = s.xw[i];
+  });
+  wireredraw(p);
+}
+
+void scenemovey(Program& p) {
+  SceneStore& s = p.scene;
+  const double step = p.view.movestep;
+  forEachScenePoint(s, [&](long i) {
+    s.yw[i] = s.yw[i] - step;
+    s.yc[i] = s.yw[i];
+  });
+  wireredraw(p);
+}
+
+void scenemovez(Program& p) {
+  SceneStore& s = p.scene;
+  const double step = p.view.movestep;
+  forEachScenePoint(s, [&](long i) {
+    s.zw[i] = s.zw[i] - step;
+    s.zc[i] = s.zw[i];
+  });
+  wireredraw(p);
+}
+
+void restorescene(Program& p) {
+  SceneStore& s = p.scene;
+  forEachScenePoint(s, [&](long i) {
+    s.xw[i] = s.xorig[i];
+    s.yw[i] = s.yorig[i];
+    s.zw[i] = s.zorig[i];
+  });
+}
+
+}  // namespace gp

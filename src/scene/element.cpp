@@ -1,0 +1,321 @@
+// The element reader: the twelve sections of an element file into the scene store, and the
+// placement transforms.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "scene/reader.h"
+#include "scene/scene.h"
+
+namespace gp {
+
+namespace {
+
+constexpr int kStandardLimit = 10000;
+constexpr int kPlaneLimit = 7000;
+constexpr int kCubesPerSection = 200;
+constexpr int kPlacedPoints = 100;
+
+// A field naming a point slot must lie in 0..10000 once rounded.
+void checkPointSlot(ItemReader& in, double value, const std::string& what) {
+  if (!indexInRange(value, 0, kPointSlots)) {
+    in.fail(what + " names point slot " + numberText(value) + ", outside 0..10000");
+  }
+}
+
+CubeBox readBox(ItemReader& in) {
+  CubeBox b;
+  b.x1 = in.readNumber();
+  b.y1 = in.readNumber();
+  b.z1 = in.readNumber();
+  b.x2 = in.readNumber();
+  b.y2 = in.readNumber();
+  b.z2 = in.readNumber();
+  return b;
+}
+
+// One AUTOCUBE section: cube numbers base .. base + 199 at the counters `c`.
+void readCubes(ItemReader& in, SceneWrites& w, SceneStore& s, int base, CubeCounters& c) {
+  for (int cube = base; cube < base + kCubesPerSection; ++cube) {
+    std::int16_t tag = in.readTag();
+    CubeBox box = readBox(in);
+    double turn = in.readNumber();
+    double colour = in.readNumber();
+    w.set(s.cubeturn[cube], turn);
+    w.set(s.cubecol[cube], colour);
+    if (tag == 9999) return;
+    if (c.line + 11 > kLineSlots) {
+      in.fail("cube " + std::to_string(cube) + " needs lines beyond line 20000");
+    }
+    buildcube(w, s, box, turn, colour, c);
+  }
+}
+
+void readFraming(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
+                 const char* list) {
+  for (;;) {
+    double face = in.readNumber();
+    double count = in.readNumber();
+    auto slot = indexInRange(face, 0, kFaceSlots);
+    if (!slot) {
+      in.fail(std::string(list) + " names face " + numberText(face) + ", outside 0..10000");
+    }
+    w.set(s.facenum, face);
+    if (count == 9999) {
+      w.set(framing[*slot], 0);
+      return;
+    }
+    w.set(framing[*slot], count);
+  }
+}
+
+}  // namespace
+
+void findkeyword(ItemReader& in, std::string& last, std::string_view keyword) {
+  while (last != keyword) {
+    auto item = in.next();
+    if (!item) in.fail("the file ends before \"" + std::string(keyword) + "\"");
+    last = std::move(item->text);
+  }
+}
+
+void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, double colour,
+               CubeCounters& c) {
+  const double dx = b.x2 - b.x1, dy = b.y2 - b.y1, dz = b.z2 - b.z1;
+  const double corner[8][3] = {
+      {b.x1, b.y1, b.z1},           {b.x1, b.y1, b.z1 + dz},      {b.x1, b.y1 + dy, b.z1},
+      {b.x1, b.y1 + dy, b.z1 + dz}, {b.x1 + dx, b.y1 + dy, b.z1}, {b.x2, b.y2, b.z2},
+      {b.x1 + dx, b.y1, b.z1},      {b.x1 + dx, b.y1, b.z1 + dz},
+  };
+  const long P = c.point, L = c.line, F = c.face;
+  for (int k = 0; k < 8; ++k) {
+    w.set(s.xw[P + k], corner[k][0]);
+    w.set(s.yw[P + k], corner[k][1]);
+    w.set(s.zw[P + k], corner[k][2]);
+    w.set(s.xorig[P + k], corner[k][0]);
+    w.set(s.yorig[P + k], corner[k][1]);
+    w.set(s.zorig[P + k], corner[k][2]);
+  }
+  for (int k = 8; k < 10; ++k) {
+    w.set(s.xw[P + k], 0);
+    w.set(s.yw[P + k], 0);
+    w.set(s.zw[P + k], 0);
+  }
+  w.set(s.cubept1, static_cast<double>(P));
+  w.set(s.cubept2, static_cast<double>(P + 1));
+
+  static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {2, 4},
+                                        {4, 6}, {6, 0}, {1, 3}, {3, 5}, {5, 7}, {7, 1}};
+  for (int e = 0; e < 12; ++e) {
+    w.set(s.linestart[L + e], static_cast<double>(P + kEdges[e][0]));
+    w.set(s.lineend[L + e], static_cast<double>(P + kEdges[e][1]));
+  }
+
+  static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {2, 3, 4, 5}, {4, 5, 6, 7},
+                                       {6, 7, 0, 1}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  for (int f = 0; f < 6; ++f) {
+    w.set(s.facea[F + f], static_cast<double>(P + kFaces[f][0]));
+    w.set(s.faceb[F + f], static_cast<double>(P + kFaces[f][1]));
+    w.set(s.facec[F + f], static_cast<double>(P + kFaces[f][2]));
+    w.set(s.faced[F + f], static_cast<double>(P + kFaces[f][3]));
+    w.set(s.facekind[F + f], f + 1);
+    w.set(s.facecol[F + f], colour);
+    if (f < 4) w.set(s.faceturn[F + f], turn);
+  }
+  c.point += 10;
+  c.line += 12;
+  c.face += 10;
+}
+
+bool readElement(Program& p, ItemReader& in) {
+  SceneStore& s = p.scene;
+  SceneWrites w;
+  std::vector<std::string> notes;
+  try {
+    std::string last;
+    findkeyword(in, last, "WIRECOLORS:");
+    for (int g = 1; g <= 7; ++g) w.set(s.grpcol[g], in.readNumber());
+
+    findkeyword(in, last, "STANDARD:");
+    bool ended = false;
+    for (int i = 1; i <= kStandardLimit; ++i) {
+      std::int16_t tag = in.readTag();
+      double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
+      w.set(s.xw[i], x);
+      w.set(s.yw[i], y);
+      w.set(s.zw[i], z);
+      w.set(s.xorig[i], x);
+      w.set(s.yorig[i], y);
+      w.set(s.zorig[i], z);
+      if (tag == 9999) {
+        w.set(s.nseg1, i - 1);
+        ended = true;
+        break;
+      }
+    }
+    if (!ended) notes.push_back("the STANDARD: list has no end record within 10000 points");
+
+    // Line groups 1..5; a list without an end record keeps its count 0.
+    double count[8] = {};
+    auto sumBefore = [&](int g) {
+      double sum = 0;
+      for (int k = 1; k < g; ++k) sum += count[k];
+      return sum;
+    };
+    for (int g = 1; g <= 5; ++g) {
+      const std::string keyword = "LINEG" + std::to_string(g) + ":";
+      findkeyword(in, last, keyword);
+      const double before = sumBefore(g);
+      ended = false;
+      for (long j = static_cast<long>(before) + 1; j <= kLineSlots; ++j) {
+        double a = in.readNumber(), b = in.readNumber();
+        checkPointSlot(in, a, "line " + std::to_string(j));
+        checkPointSlot(in, b, "line " + std::to_string(j));
+        w.set(s.linestart[j], a);
+        w.set(s.lineend[j], b);
+        if (a == 9999 && b == 9999) {
+          count[g] = static_cast<double>(j - 1) - before;
+          w.set(s.grpn[g], count[g]);
+          ended = true;
+          break;
+        }
+      }
+      if (!ended) notes.push_back("the " + keyword + " list has no end record within line 20000");
+    }
+
+    findkeyword(in, last, "AUTOCUBE400:");
+    CubeCounters c{4001, static_cast<long>(sumBefore(6)) + 1, 4001};
+    readCubes(in, w, s, 400, c);
+
+    findkeyword(in, last, "AUTOCUBE600:");
+    count[6] = static_cast<double>(c.line - 1) - sumBefore(6);
+    w.set(s.grpn[6], count[6]);
+    w.set(s.nseg3, static_cast<double>(c.point - 1 - 4000));
+    c = CubeCounters{6001, static_cast<long>(sumBefore(7)) + 1, 6001};
+    readCubes(in, w, s, 600, c);
+    count[7] = static_cast<double>(c.line - 1) - sumBefore(7);
+    w.set(s.grpn[7], count[7]);
+    w.set(s.nseg4, static_cast<double>(c.point - 1 - 6000));
+
+    findkeyword(in, last, "AUTOPLANE:");
+    for (int m = 1; m <= kPlaneLimit; ++m) {
+      std::int16_t tag = in.readTag();
+      double corner[4];
+      for (double& v : corner) v = in.readNumber();
+      double kind = in.readNumber(), colour = in.readNumber();
+      for (double v : corner) checkPointSlot(in, v, "face " + std::to_string(m));
+      w.set(s.facea[m], corner[0]);
+      w.set(s.faceb[m], corner[1]);
+      w.set(s.facec[m], corner[2]);
+      w.set(s.faced[m], corner[3]);
+      w.set(s.facekind[m], kind);
+      w.set(s.facecol[m], colour);
+      if (tag == 9999) break;
+    }
+
+    findkeyword(in, last, "AUTOFRAMING1:");
+    readFraming(in, w, s, s.framing1, "AUTOFRAMING1:");
+    findkeyword(in, last, "AUTOFRAMING2:");
+    readFraming(in, w, s, s.framing2, "AUTOFRAMING2:");
+  } catch (const FileError& e) {
+    p.report.error(std::string("element not loaded: ") + e.what());
+    return false;
+  }
+  clearscene(p);
+  w.apply();
+  for (const std::string& note : notes) p.report.error(in.name() + ": " + note);
+  return true;
+}
+
+void placerotz(Program& p) {
+  PlacementState& pl = p.place;
+  SceneStore& s = p.scene;
+  pl.gridx = pl.gridx - 488;
+  pl.gridy = pl.gridy - 680;
+  const double a = pl.orientangle * kPi / 180;
+  for (int i = 1; i <= kPlacedPoints; ++i) {
+    const double xo = s.xorig[i], yo = s.yorig[i], zo = s.zorig[i];
+    s.xw[i] = xo * std::cos(a) - yo * std::sin(a) + pl.gridx;
+    s.yw[i] = xo * std::sin(a) + yo * std::cos(a) + pl.gridy;
+    s.zw[i] = zo + pl.floorbase;
+    s.xorig[i] = s.xw[i];
+    s.yorig[i] = s.yw[i];
+    s.zorig[i] = s.zw[i];
+  }
+}
+
+void placerotx(Program& p) {
+  PlacementState& pl = p.place;
+  SceneStore& s = p.scene;
+  pl.gridx = pl.gridx - 488;
+  pl.gridy = pl.gridy - 680;
+  pl.tiltangle = pl.tiltangle * kPi / 180;
+  const double t = pl.tiltangle;
+  for (int i = 1; i <= kPlacedPoints; ++i) {
+    const double xo = s.xorig[i], yo = s.yorig[i], zo = s.zorig[i];
+    s.yw[i] = yo * std::cos(t) - zo * std::sin(t) + pl.gridy;
+    s.zw[i] = yo * std::sin(t) + zo * std::cos(t) + pl.floorbase;
+    s.xw[i] = xo + pl.gridx;
+    s.xorig[i] = s.xw[i];
+    s.yorig[i] = s.yw[i];
+    s.zorig[i] = s.zw[i];
+  }
+}
+
+void placemove(Program& p) {
+  PlacementState& pl = p.place;
+  SceneStore& s = p.scene;
+  pl.gridx = pl.gridx - 488;
+  pl.gridy = pl.gridy - 680;
+  for (int i = 1; i <= kPlacedPoints; ++i) {
+    s.xw[i] = s.xorig[i] + pl.gridx;
+    s.yw[i] = s.yorig[i] + pl.gridy;
+    s.zw[i] = s.zorig[i] + pl.floorbase;
+    s.xorig[i] = s.xw[i];
+    s.yorig[i] = s.yw[i];
+    s.zorig[i] = s.zw[i];
+  }
+}
+
+void stbas(Program& p) {
+  SceneStore& s = p.scene;
+  if (s.loadmode == 1) {
+    readElement(p, s.file1);
+    return;
+  }
+  const std::string& name = p.place.elementfile;
+  auto path = p.work.file("datah", name);
+  if (!path) {
+    p.report.error("element not loaded: \"" + name + "\" is not a plain file name");
+    return;
+  }
+  const double cls = p.place.elementclass;
+  if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
+    p.report.error("element not loaded: element class " + numberText(cls) +
+                   " is none of 0 to 5 (" + name + ")");
+    return;
+  }
+  ItemReader in;
+  try {
+    in = ItemReader(*path);
+  } catch (const FileError& e) {
+    p.report.error(std::string("element not loaded: ") + e.what());
+    return;
+  }
+  if (!readElement(p, in)) return;
+  switch (static_cast<int>(cls)) {
+    case 0: tranrun(p, in); break;
+    case 1: placerotz(p); break;
+    case 2: placerotx(p); break;
+    case 3: placemove(p); break;
+    case 4: placerotz(p); break;
+    case 5: placemove(p); break;
+  }
+  in.close();
+  s.segmode = 1;
+  linegroups(p);
+}
+
+}  // namespace gp

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "render/render.h"
+#include "scene/scene.h"
+
+namespace gp {
+
+namespace {
+
+long component(double v) { return static_cast<long>(std::clamp(roundHalfEven(v), 0.0, 255.0)); }
+
+}  // namespace
+
+long paletteColour(const SceneStore& s, double index) {
+  auto i = indexInRange(index, 0, kPaletteSize);
+  if (!i) return -1;
+  return component(s.palr[*i]) + 256 * component(s.palg[*i]) + 65536 * component(s.palb[*i]);
+}
+
+long backgroundColour(const SceneStore& s) {
+  return component(s.bgr) + 256 * component(s.bgg) + 65536 * component(s.bgb);
+}
+
+void clearscene(Program& p) {
+  SceneStore& s = p.scene;
+  for (int g = 1; g <= kGroups; ++g) s.grpn[g] = 0;
+  s.nseg1 = s.nseg2 = s.nseg3 = s.nseg4 = s.nsingle = 0;
+  for (SceneStore::Slots* a :
+       {&s.xw, &s.yw, &s.zw, &s.xorig, &s.yorig, &s.zorig, &s.facea, &s.facec, &s.faceb,
+        &s.faced, &s.framing1, &s.framing2, &s.faceside, &s.faceturn, &s.facekind, &s.facecol,
+        &s.cubeturn}) {
+    std::fill(a->begin() + 1, a->begin() + kClearedSlots + 1, 0.0);
+  }
+  std::fill(s.cubecol.begin() + 1, s.cubecol.begin() + kCubeColCleared + 1, 0.0);
+}
+
+void linegroups(Program& p) {
+  SceneStore& s = p.scene;
+  s.grpfirst[1] = 1;
+  s.grplast[1] = s.grpn[1];
+  double sum = s.grpn[1];
+  for (int g = 2; g <= kGroups; ++g) {
+    s.grpfirst[g] = sum + 1;
+    sum += s.grpn[g];
+    s.grplast[g] = sum;
+  }
+  if (s.viewmode == 1 || s.viewmode == 2) {
+    ViewState& v = p.view;
+    v.perpx = v.perpxsave;
+    v.perpy = v.perpysave;
+    v.perpz = v.perpzsave;
+    v.upready = 0;
+    v.afterload = 1;
+  }
+  wirepaint(p);
+}
+
+}  // namespace gp
