@@ -45,6 +45,8 @@ Layoutgirder::Layoutgirder(Program& program)
   for (forms::Label* l : {&Label1, &Label2}) {
     l->foreColour = kDarkRed;
     l->backColour = kPaleYellow;
+    l->fontPoints = 13.5;
+    l->fontBold = true;
   }
   addLines(*this, kArrows, kDarkRed, 2);
   addBoxes(*this, kSquares, kDarkRed);

@@ -50,7 +50,16 @@ Layoutpanels::Layoutpanels(Program& program)
       Label5(*this, "Label5", {4920, 480, 1095, 255}, "snip both"),
       panelsnipper(*this, "panelsnipper", {6120, 0, 1455, 315}) {
   backColour = kBackground;
-  for (forms::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5}) l->backColour = kBackground;
+  for (forms::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5}) {
+    l->backColour = kBackground;
+    l->fontBold = true;
+  }
+  Label1.fontPoints = Label2.fontPoints = 12;
+  for (forms::Label* l : {&Label3, &Label4, &Label5}) {
+    l->fontPoints = 9.75;
+    l->centred = true;
+    l->foreColour = rgb(0, 0, 0);
+  }
 
   for (forms::Button* b : {&snipleftbtn, &sniprighbtn, &snipbothbtn}) b->backColour = kCutButton;
   auto setCut = [this](const char* cut) {

@@ -30,6 +30,8 @@ Layoutroof::Layoutroof(Program& program)
   for (forms::Label* l : {&Label1, &Label2}) {
     l->foreColour = kDarkRed;
     l->backColour = kLightRed;
+    l->fontPoints = 18;
+    l->fontBold = true;
   }
   addLines(*this, kArrows, kDarkRed, 3);
   addPlacementButtons(*this, LayoutKind::Roof, placements);
