@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program.h"
+#include "scene/scene.h"
+#include "testutil.h"
+
+namespace {
+
+using Slots = gp::SceneStore::Slots;
+
+struct ClearCase {
+  const char* field;
+  Slots gp::SceneStore::*array;
+  int slot;
+  bool cleared;
+};
+
+TEST(Clearscene, ClearsExactlyItsRanges) {
+  const std::vector<ClearCase> cases = {
+      {"xw", &gp::SceneStore::xw, 1, true},
+      {"zorig", &gp::SceneStore::zorig, 7000, true},
+      {"xorig above 7000", &gp::SceneStore::xorig, 7001, false},
+      {"yw up point", &gp::SceneStore::yw, 8001, false},
+      {"facea", &gp::SceneStore::facea, 7000, true},
+      {"faced", &gp::SceneStore::faced, 1, true},
+      {"facecol", &gp::SceneStore::facecol, 4001, true},
+      {"framing2", &gp::SceneStore::framing2, 3, true},
+      {"faceside", &gp::SceneStore::faceside, 3, true},
+      {"faceturn", &gp::SceneStore::faceturn, 6000, true},
+      {"facekind", &gp::SceneStore::facekind, 7001, false},
+      {"cubeturn", &gp::SceneStore::cubeturn, 7000, true},
+      {"cubecol 700", &gp::SceneStore::cubecol, 700, true},
+      {"cubecol 701", &gp::SceneStore::cubecol, 701, false},
+      {"slot 0", &gp::SceneStore::xw, 0, false},
+      {"clip anchor", &gp::SceneStore::xc, 5, false},
+      {"screen position", &gp::SceneStore::sy, 5, false},
+      {"line start", &gp::SceneStore::linestart, 5, false},
+      {"line end", &gp::SceneStore::lineend, 20000, false},
+  };
+  gp::Program p;
+  for (const auto& c : cases) (p.scene.*c.array)[c.slot] = 42;
+  p.scene.grpn[10] = 5;
+  p.scene.grpcol[3] = 9;
+  p.scene.grpfirst[2] = 7;
+  p.scene.nseg3 = 20;
+  p.scene.nsingle = 4;
+  p.scene.palr[5] = 200;
+  p.scene.bgg = 30;
+  gp::clearscene(p);
+  for (const auto& c : cases) {
+    EXPECT_EQ((p.scene.*c.array)[c.slot], c.cleared ? 0 : 42) << c.field << " " << c.slot;
+  }
+  EXPECT_EQ(p.scene.grpn[10], 0);
+  EXPECT_EQ(p.scene.nseg3, 0);
+  EXPECT_EQ(p.scene.nsingle, 0);
+  EXPECT_EQ(p.scene.grpcol[3], 9);
+  EXPECT_EQ(p.scene.grpfirst[2], 7);
+  EXPECT_EQ(p.scene.palr[5], 200);
+  EXPECT_EQ(p.scene.bgg, 30);
+}
+
+struct GroupCase {
+  std::vector<double> counts;  // groups 1.. in order
+  int group;
+  double first, last;
+};
+
+TEST(Linegroups, FirstAndLastLineFromCounts) {
+  const std::vector<GroupCase> cases = {
+      {{}, 1, 1, 0},               // all empty: first one above last
+      {{}, 10, 1, 0},
+      {{40, 3}, 2, 41, 43},        // count 3 after 40
+      {{25, 15, 3}, 3, 41, 43},
+      {{10, 0, 5}, 2, 11, 10},     // an empty group between two others
+      {{10, 0, 5}, 3, 11, 15},
+      {{4, 2}, 1, 1, 4},
+      {{4, 2}, 2, 5, 6},
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 7}, 10, 10, 16},
+  };
+  for (const auto& c : cases) {
+    gp::Program p;
+    for (std::size_t g = 0; g < c.counts.size(); ++g) p.scene.grpn[g + 1] = c.counts[g];
+    gp::linegroups(p);
+    EXPECT_EQ(p.scene.grpfirst[c.group], c.first) << "group " << c.group;
+    EXPECT_EQ(p.scene.grplast[c.group], c.last) << "group " << c.group;
+  }
+}
+
+TEST(Linegroups, RestoresTheSavedEyeOnlyAfterTheFirstStartGroup) {
+  struct Case {
+    double viewmode;
+    bool loadPaint;
+  };
+  for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    gp::Program p;
+    p.scene.viewmode = c.viewmode;
+    p.view.relflag = 1;
+    p.view.perpx = 5;
+    p.view.perpxsave = 100;
+    p.view.perpysave = -100;
+    p.view.perpzsave = 50;
+    p.view.mag = 0.5;
+    p.view.upready = 1;
+    gp::linegroups(p);
+    // A load paint keeps the held magnification; a set-up paint multiplies it by ten.
+    EXPECT_EQ(p.view.mag, c.loadPaint ? 0.5 : 5) << c.viewmode;
+    EXPECT_EQ(p.view.perpx, c.loadPaint ? 100 : 5) << c.viewmode;
+    EXPECT_EQ(p.view.afterload, 0);
+    EXPECT_EQ(p.view.upready, 1);
+  }
+}
+
+TEST(PaletteColour, ComponentsAndRange) {
+  gp::SceneStore s;
+  s.palr[5] = 0;
+  s.palg[5] = 0;
+  s.palb[5] = 255;
+  s.palr[7] = 10;
+  s.palg[7] = 20;
+  s.palb[7] = 30;
+  EXPECT_EQ(gp::paletteColour(s, 5), 16711680);
+  EXPECT_EQ(gp::paletteColour(s, 7), 10 + 256 * 20 + 65536 * 30);
+  EXPECT_EQ(gp::paletteColour(s, 0), 0);
+  EXPECT_EQ(gp::paletteColour(s, 256), 0);
+  EXPECT_EQ(gp::paletteColour(s, 257), -1);
+  EXPECT_EQ(gp::paletteColour(s, -1), -1);
+  EXPECT_EQ(gp::paletteColour(s, 6.5), 0);  // a half goes to the even neighbour: entry 6
+  EXPECT_EQ(gp::paletteColour(s, 7.4), gp::paletteColour(s, 7));
+}
+
+}  // namespace
