@@ -7,7 +7,7 @@ namespace gp {
 class Program;
 struct SceneStore;
 
-// The up point (slot 8001) := (0, 0, 1) and the picture plane from the relative eye.
+// The up point (slot kUpPoint) := (0, 0, 1) and the picture plane from the relative eye.
 void setpictureplane(Program& p);
 // Projects point slot `pt` from its working coordinates onto the picture plane.
 void projectpoint(Program& p, long pt);

@@ -27,7 +27,19 @@ struct ViewState {
 };
 
 struct PainterScratch {
-  std::vector<double> depthkey = std::vector<double>(kFaceSlots + 1, 0.0);
+  using FaceSlots = std::vector<double>;
+  static FaceSlots faces() { return FaceSlots(kFaceSlots + 1, 0.0); }
+
+  // Per face slot: corner distances from the eye and the sort key.
+  FaceSlots dista = faces(), distb = faces(), distc = faces(), distd = faces();
+  FaceSlots depthkey = faces();
+  // Per sort position (a non-empty face slot number): the face painted there.
+  FaceSlots paintorder = faces();
+  // Colours (palette indices) of the face being painted and of its framing.
+  double hatchcol = 0, framecol = 0, framelinecol = 0;
+  double framepending = 0;  // 1 while the face's second framing set is still to come
+  // The two sides of the framing set being drawn (point slots).
+  double side1start = 0, side1end = 0, side2start = 0, side2end = 0;
   // The projection's working values: the point slot being projected, the clip counters of
   // the full paint and of the repaint, the line group being drawn and its palette index.
   double pt = 0;

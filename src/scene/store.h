@@ -18,14 +18,16 @@ constexpr int kCubeColCleared = 700;  // cubecol is cleared 1..700 only
 constexpr int kPaletteSize = 256;   // palette entries 0..256
 constexpr int kGroups = 10;         // line groups 1..10
 constexpr int kGroupTable = 255;    // grpfirst, grplast 0..255
-constexpr int kUpPoint = 8001;      // the projection's up point
+// The projection's up point: one slot past the last point slot, where neither a reader nor
+// the solid painter's framing points (7001 .. 7000 + 2 x 1500 = 10000) can overwrite it.
+constexpr int kUpPoint = kPointSlots + 1;
 constexpr int kFramingSlots = 7001; // first point and line slot of the solid painter's framing
 
 // Every entry counts as 0 until written ("unset counts as 0"); the arrays have fixed bounds
 // and are never reallocated, so a pointer to an entry stays valid for the life of the store.
 struct SceneStore {
   using Slots = std::vector<double>;
-  static Slots points() { return Slots(kPointSlots + 1, 0.0); }
+  static Slots points() { return Slots(kPointSlots + 2, 0.0); }  // 0..10000 and the up point
 
   // Point slots: loaded, working, clip anchor, projection results, screen position.
   Slots xorig = points(), yorig = points(), zorig = points();
@@ -54,6 +56,14 @@ struct SceneStore {
 
   // Reader working values.
   double cubept1 = 0, cubept2 = 0, facenum = 0;
+  // The turn and colour of the cube-row reader's last row record.
+  double rowturn = 0, rowcol = 0;
+
+  // Start groups: the three names from the start configuration, and the prefix and index
+  // of the group being loaded.
+  std::string startgroup1, startgroup2, startgroup3;
+  std::string groupprefix;
+  double groupno = 0;
 
   // Segment counts: segment 1 from slot 1, 2 from 2001, 3 from 4001, 4 from 6001; the
   // single run from slot 1.

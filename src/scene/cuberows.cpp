@@ -1,0 +1,175 @@
+// Cube-row files: four wire colours, six row sections of equal boxes stepped along one axis,
+// up to 100 single cubes and two framing range lists; a transformation script follows.
+#include "scene/cuberows.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "scene/reader.h"
+#include "scene/scene.h"
+
+namespace gp {
+
+namespace {
+
+constexpr int kRowLength = 100;  // cube numbers base .. base + 99
+constexpr int kSingleCubes = 100;
+
+const char* const kRowKeywords[6] = {"AUTOCUBE000:", "AUTOCUBE100:", "AUTOCUBE200:",
+                                     "AUTOCUBE300:", "AUTOCUBE400:", "AUTOCUBE500:"};
+
+// The box of cube c of a row: the row's first box moved (c - base) x step along the axis.
+CubeBox steppedBox(CubeBox box, CubeAxis axis, double offset) {
+  switch (axis) {
+    case CubeAxis::X: box.x1 += offset; box.x2 += offset; break;
+    case CubeAxis::Y: box.y1 += offset; box.y2 += offset; break;
+    case CubeAxis::Z: box.z1 += offset; box.z2 += offset; break;
+  }
+  return box;
+}
+
+CubeBox readBox(ItemReader& in) {
+  CubeBox b;
+  b.x1 = in.readNumber();
+  b.y1 = in.readNumber();
+  b.z1 = in.readNumber();
+  b.x2 = in.readNumber();
+  b.y2 = in.readNumber();
+  b.z2 = in.readNumber();
+  return b;
+}
+
+// One framing list: records of from, to, value until a value of 9999. Each sets the count
+// of faces from, from + 10, ... not beyond to; the end record sets nothing.
+void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts) {
+  for (;;) {
+    const double from = in.readNumber();
+    const double to = in.readNumber();
+    const double value = in.readNumber();
+    if (value == 9999) return;
+    double f = from;
+    for (; f <= to; f += 10) {
+      const auto face = indexInRange(f, 0, kFaceSlots);
+      if (!face) in.fail("framing range " + numberText(from) + " to " + numberText(to) +
+                         " names face slot " + numberText(f) + ", outside 0..10000");
+      w.set(counts[static_cast<std::size_t>(*face)], value);
+    }
+    w.set(s.facenum, f);
+  }
+}
+
+}  // namespace
+
+double cubeRowLoadmode(CubeAxis axis) {
+  switch (axis) {
+    case CubeAxis::X: return 2;
+    case CubeAxis::Y: return 3;
+    case CubeAxis::Z: return 4;
+  }
+  return 0;
+}
+
+bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
+  SceneStore& s = p.scene;
+  SceneWrites w;
+  std::vector<std::string> notes;
+  try {
+    std::string last;
+    findkeyword(in, last, "WIRECOLORS:");
+    for (int g = 6; g <= 9; ++g) w.set(s.grpcol[static_cast<std::size_t>(g)], in.readNumber());
+
+    CubeCounters c;
+    c.line = 1;
+    long linesBefore = 0;  // lines of the groups closed so far
+    // Closes line group g and the point segment that starts at slot first.
+    auto closeSegment = [&](int g, double& nseg, long first) {
+      w.set(s.grpn[static_cast<std::size_t>(g)], static_cast<double>(c.line - 1 - linesBefore));
+      w.set(nseg, static_cast<double>(c.point - first));
+      linesBefore = c.line - 1;
+    };
+    for (int r = 0; r < 6; ++r) {
+      findkeyword(in, last, kRowKeywords[r]);
+      // Reaching rows 200 and 400 closes segments 1 and 2.
+      if (r == 2) closeSegment(6, s.nseg1, 1);
+      if (r == 4) closeSegment(7, s.nseg2, 2001);
+      const int base = 100 * r;
+      c.point = c.face = 10L * base + 1;
+      const CubeBox box = readBox(in);
+      const double step = in.readNumber();
+      const double lastCube = in.readNumber();
+      const double turn = in.readNumber();
+      const double colour = in.readNumber();
+      w.set(s.rowturn, turn);
+      w.set(s.rowcol, colour);
+      if (lastCube > base + kRowLength - 1) {
+        notes.push_back(in.name() + ": the row of " + kRowKeywords[r] + " runs to cube " +
+                        numberText(lastCube) + "; it stops at cube " +
+                        std::to_string(base + kRowLength - 1));
+      }
+      for (int k = 0; k < kRowLength && base + k <= lastCube; ++k) {
+        buildcube(w, s, steppedBox(box, axis, k * step), turn, colour, c);
+      }
+    }
+    findkeyword(in, last, "AUTOCUBE600:");
+    closeSegment(8, s.nseg3, 4001);
+    c.point = c.face = 6001;
+    for (int n = 600; n < 600 + kSingleCubes; ++n) {
+      const std::int16_t tag = in.readTag();
+      const CubeBox box = readBox(in);
+      const double turn = in.readNumber();
+      const double colour = in.readNumber();
+      w.set(s.cubeturn[static_cast<std::size_t>(n)], turn);
+      w.set(s.cubecol[static_cast<std::size_t>(n)], colour);
+      if (tag == 9999) break;
+      buildcube(w, s, box, turn, colour, c);
+    }
+    closeSegment(9, s.nseg4, 6001);
+
+    findkeyword(in, last, "AUTOFRAMING1:");
+    readFramingList(in, w, s, s.framing1);
+    findkeyword(in, last, "AUTOFRAMING2:");
+    readFramingList(in, w, s, s.framing2);
+  } catch (const FileError& e) {
+    p.report.error(e.what());
+    return false;
+  }
+  clearscene(p);
+  w.apply();
+  for (const auto& note : notes) p.report.error(note);
+  return true;
+}
+
+}  // namespace gp
+
+namespace gp {
+
+bool cuberows(Program& p, CubeAxis axis) {
+  if (p.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(p, p.scene.file1, axis);
+  const auto path = p.work.file("datah", p.place.elementfile);
+  if (!path) {
+    p.report.error("cannot load \"" + p.place.elementfile + "\": not a plain file name");
+    return false;
+  }
+  ItemReader in;
+  try {
+    in = ItemReader(*path);
+  } catch (const FileError& e) {
+    p.report.error(e.what());
+    return false;
+  }
+  if (!readCubeRows(p, in, axis)) return false;
+  tranrun(p, in);
+  in.close();
+  p.scene.segmode = 2;
+  linegroups(p);
+  return true;
+}
+
+void axbas(Program& p) { cuberows(p, CubeAxis::X); }
+void aybas(Program& p) { cuberows(p, CubeAxis::Y); }
+void azbas(Program& p) { cuberows(p, CubeAxis::Z); }
+
+}  // namespace gp

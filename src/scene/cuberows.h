@@ -1,0 +1,30 @@
+// The cube-row readers: files of boxes in rows stepped along x, y or z.
+#pragma once
+
+#include "platform/itemstream.h"
+
+namespace gp {
+
+class Program;
+
+enum class CubeAxis { X, Y, Z };
+
+// The load mode that makes each reader read a file its caller opened: 2, 3, 4.
+double cubeRowLoadmode(CubeAxis axis);
+
+// Reads the sections of a cube-row file from `in` (open, positioned before WIRECOLORS:).
+// When the whole file reads without fault the store is cleared and filled and the result is
+// true; on a fault nothing changes, the fault is reported and the result is false. `in` is
+// left after the second framing list, where the transformation script follows.
+bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis);
+
+// With loadmode 2 (axbas), 3 (aybas) or 4 (azbas) read the caller's open file1; otherwise
+// open datah/<elementfile>, read, run its transformation script, close, segmode := 2 and
+// paint through linegroups. The result tells whether the sections were read.
+bool cuberows(Program& p, CubeAxis axis);
+
+void axbas(Program& p);
+void aybas(Program& p);
+void azbas(Program& p);
+
+}  // namespace gp
