@@ -54,6 +54,8 @@ class Program {
   // Modes of the placement handlers and the design file reader's file names.
   double recordflag = 0, drawmode = 0, floorvalue = 0;
   std::string floortext;
+  // Start of the element file names of the panel variant chosen last.
+  std::string panelprefix;
   std::string designfile1, designfile2;
   // The design file reader's record table and run values.
   FileReaderState reader;

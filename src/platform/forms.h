@@ -56,6 +56,11 @@ class Control {
   bool enabled = true;
   Colour backColour = -1;    // -1: the front end's default
   Colour foreColour = -1;
+  // Font of the text: size in points (0: the front end's default), bold; a label's text
+  // may be centred.
+  double fontPoints = 0;
+  bool fontBold = false;
+  bool centred = false;
   std::function<void()> onClick;  // click on a button, label or picture; pick in a list
 
  private:
