@@ -172,42 +172,53 @@ void solidSingleRun(gp::Program& p) {
   pick(p.tarvel().autofile5, "girders1.txt");
 }
 
-TEST(WaysOut, AMissingElementFileEndsTheRunReportedOnceAndCleanedUp) {
+TEST(WaysOut, AMissingOrRefusedElementFileEndsTheRunReportedOnceAndCleanedUp) {
   gptest::WorkDir dir;
   frtest::writeElements(dir);
-  std::filesystem::remove(dir.path("datah/st-beam.txt"));
   // File order and draw order (eye plus focal point at (5000, 5000)) alike: post, beam, post.
   dir.write("designs/girders1.txt", rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4) +
                                         rec("girder", 49, 392, 296, 42, 0, 0, 384, 208, 4) +
                                         rec("girder", 2, 968, 968, 41, 90, 0, 960, 976, 4));
   dir.write("designs/roofs1.txt", "");
+  const std::vector<Placed> whole{{"girder", "st-post.txt", 2, 90, 0, 0, 16, 4, 0},
+                                  {"girder", "st-beam.txt", 3, 0, 0, 384, 208, 4, 0},
+                                  {"girder", "st-post.txt", 2, 90, 0, 960, 976, 4, 0}};
   const WayOut cases[] = {{"wire pair", wirePairRun, false},
                           {"solid pair", solidPairRun, true},
                           {"wire single", wireSingleRun, false},
                           {"solid single", solidSingleRun, true}};
-  for (const WayOut& c : cases) {
-    auto p = frtest::readyProgram(dir);
-    frtest::eyeAt(*p, 5000, 5000);
-    const gp::ViewState view = p->view;
-    gp::RecordingCanvas tap;
-    p->tarvel().viewport.setTap(&tap);
-    c.run(*p);
-    p->tarvel().viewport.setTap(nullptr);
-    const std::string second = c.run == wirePairRun || c.run == solidPairRun ? "roofs1.txt" : "girders1.txt";
-    const std::string first = c.run == wirePairRun || c.run == solidPairRun ? "girders1.txt" : "";
-    EXPECT_TRUE(frtest::sameLines(
-        tap.lines, frtest::referenceLines(dir, view, {{"girder", "st-post.txt", 2, 90, 0, 0, 16, 4, 0}},
-                                          c.solid, first, second)))
-        << c.what;
-    EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
-    EXPECT_FALSE(dir.exists("nonuser/temp.txt")) << c.what;
-    EXPECT_FALSE(dir.exists("nonuser/temp2.txt")) << c.what;
-    EXPECT_FALSE(p->tarvel().progressbar.visible) << c.what;
-    // The program goes on: the next run draws.
-    dir.write("datah/st-beam.txt", frtest::elementText(30));
-    c.run(*p);
-    EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
-    std::filesystem::remove(dir.path("datah/st-beam.txt"));
+  // The beam's element file: gone, or without most of its sections.
+  for (const char* breakage : {"missing", "refused"}) {
+    for (const WayOut& c : cases) {
+      SCOPED_TRACE(std::string(breakage) + ", " + c.what);
+      auto p = frtest::readyProgram(dir);
+      if (std::string(breakage) == "missing") {
+        std::filesystem::remove(dir.path("datah/st-beam.txt"));
+      } else {
+        dir.write("datah/st-beam.txt", "WIRECOLORS:,1,1,1,1,1,1,1\r\nSTANDARD:\r\n9999,0,0,0\r\n");
+      }
+      frtest::eyeAt(*p, 5000, 5000);
+      const gp::ViewState view = p->view;
+      const bool pair = c.run == wirePairRun || c.run == solidPairRun;
+      const std::string first = pair ? "girders1.txt" : "";
+      const std::string second = pair ? "roofs1.txt" : "girders1.txt";
+      gp::RecordingCanvas tap;
+      p->tarvel().viewport.setTap(&tap);
+      c.run(*p);
+      EXPECT_TRUE(frtest::sameLines(
+          tap.lines, frtest::referenceLines(dir, view, {whole[0]}, c.solid, first, second)));
+      EXPECT_EQ(p->report.messages().size(), 1u);
+      EXPECT_FALSE(dir.exists("nonuser/temp.txt"));
+      EXPECT_FALSE(dir.exists("nonuser/temp2.txt"));
+      EXPECT_FALSE(p->tarvel().progressbar.visible);
+      // The program goes on: once the element file is back, the next run draws the whole design.
+      dir.write("datah/st-beam.txt", frtest::elementText(30));
+      tap.lines.clear();
+      c.run(*p);
+      EXPECT_TRUE(frtest::sameLines(tap.lines, frtest::referenceLines(dir, view, whole, c.solid, first, second)));
+      EXPECT_EQ(p->report.messages().size(), 1u);
+      p->tarvel().viewport.setTap(nullptr);
+    }
   }
 }
 

@@ -104,19 +104,17 @@ inline void writeElements(const gptest::WorkDir& dir) {
   }
 }
 
-// A program ready to read designs in `dir`, with a view that shows the floor plan.
+// A program started in `dir` on the shipped data set; element files already in `dir` are kept.
 inline std::unique_ptr<gp::Program> readyProgram(const gptest::WorkDir& dir) {
+  for (const char* folder : {"datah", "pals"}) {
+    std::filesystem::path from = std::filesystem::path(GP_SOURCE_DIR) / "data" / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      std::filesystem::path to = dir.root() / folder / entry.path().filename();
+      if (!std::filesystem::exists(to)) std::filesystem::copy_file(entry.path(), to);
+    }
+  }
   auto p = gptest::makeProgram(dir);
-  gp::ViewState& v = p->view;
-  v.perpx = 1850;
-  v.perpy = -1850;
-  v.perpz = 830;
-  v.focusx = 0;
-  v.focusy = 0;
-  v.focusz = 280;
-  v.mag = 0.056;
-  v.vshift = 170;
-  v.hshift = -270;
+  p->start();
   return p;
 }
 

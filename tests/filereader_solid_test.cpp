@@ -27,12 +27,7 @@ void solidSingle(gp::Program& p, const std::string& name) {
 }
 
 // The eye plus the focal point lies at plan (1000, -1500).
-void eyeAt1000(gp::Program& p) {
-  p.view.perpx = 600;
-  p.view.focusx = 400;
-  p.view.perpy = -1200;
-  p.view.focusy = -300;
-}
+void eyeAt1000(gp::Program& p) { frtest::eyeAt(p, 1000, -1500); }
 
 double distance(double ex, double ey, double planx, double plany) {
   return std::pow((ex - (planx - 488)) * (ex - (planx - 488)) + (ey - (plany - 680)) * (ey - (plany - 680)), 0.5);

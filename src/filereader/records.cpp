@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "layout/families.h"
 #include "mainwindow/tarvel.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -38,25 +39,6 @@ void floorFromName(Program& p, std::string_view name) {
   }
 }
 
-std::optional<std::string> panelElementFile(double code) {
-  static constexpr const char* kColours[] = {"1or", "2or", "3or", "1yel", "2yel", "3yel",
-                                             "2door", "4door"};
-  static constexpr const char* kCuts[] = {"full", "left", "righ"};
-  if (code != std::floor(code)) return std::nullopt;
-  std::string colour, cut;
-  if (code >= 1 && code <= 24) {
-    int k = static_cast<int>(code) - 1;
-    colour = kColours[k / 3];
-    cut = kCuts[k % 3];
-  } else if (code >= 31 && code <= 38) {
-    colour = kColours[static_cast<int>(code) - 31];
-    cut = "both";
-  } else {
-    return std::nullopt;
-  }
-  return "st-panels-" + colour + "-" + cut + ".txt";
-}
-
 void elementFromRecord(Program& p, std::string_view kind, double code) {
   PlacementState& s = p.place;
   if (kind == "roof") {
@@ -74,7 +56,11 @@ void elementFromRecord(Program& p, std::string_view kind, double code) {
       s.elementclass = 4;
     }
   } else if (kind == "panel") {
-    if (auto file = panelElementFile(code)) s.elementfile = *file;
+    // Only a whole code of the panel table names a panel.
+    if (code == std::floor(code) && code >= 1 && code <= 38) {
+      std::string file = panelElementFile(static_cast<int>(code));
+      if (!file.empty()) s.elementfile = file;
+    }
     s.elementclass = 1;
   }
 }
@@ -285,9 +271,12 @@ Placement placeElement(Program& p, bool solid) {
     p.report.error("cannot open " + path->string() + ": no such file; the design is not drawn whole");
     return Placement::Failed;
   }
+  // stbas reports a refused element and leaves the placement state alone; a placed element
+  // has its grid position re-centred. A load that went through with a note is no failure.
   std::size_t reported = p.report.messages().size();
+  const double gridx = p.place.gridx;
   stbas(p);
-  if (p.report.messages().size() != reported) return Placement::Failed;
+  if (p.report.messages().size() != reported && p.place.gridx == gridx) return Placement::Failed;
   if (solid) hidpaint(p);
   return Placement::Drawn;
 }

@@ -21,9 +21,6 @@ class Program;
 // of "gird", "pane", "roof", or whose floor character is no digit, keeps the floor.
 void floorFromName(Program& p, std::string_view name);
 
-// The element file of a panel type code: 1..24 and 31..38; nullopt for any other code.
-std::optional<std::string> panelElementFile(double code);
-
 // Sets elementfile and elementclass for a record of `kind` with type `code`; a kind or code
 // that names no element keeps them (a panel record still sets class 1).
 void elementFromRecord(Program& p, std::string_view kind, double code);
