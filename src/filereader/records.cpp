@@ -259,26 +259,26 @@ void ProgressStrip::mark() {
   p_.flush(p_.tarvel().progressbar);
 }
 
-Placement placeElement(Program& p, bool solid) {
+RecordPlacement placeRecordElement(Program& p, bool solid) {
   const std::string& file = p.place.elementfile;
-  if (file.empty()) return Placement::Skipped;
+  if (file.empty()) return RecordPlacement::Skipped;
   auto path = p.work.file("datah", file);
   if (!path) {
     p.report.error("element file \"" + file + "\" is not a plain file name; the design is not drawn whole");
-    return Placement::Failed;
+    return RecordPlacement::Failed;
   }
   if (!isRegularFile(*path)) {
     p.report.error("cannot open " + path->string() + ": no such file; the design is not drawn whole");
-    return Placement::Failed;
+    return RecordPlacement::Failed;
   }
   // stbas reports a refused element and leaves the placement state alone; a placed element
   // has its grid position re-centred. A load that went through with a note is no failure.
   std::size_t reported = p.report.messages().size();
   const double gridx = p.place.gridx;
   stbas(p);
-  if (p.report.messages().size() != reported && p.place.gridx == gridx) return Placement::Failed;
+  if (p.report.messages().size() != reported && p.place.gridx == gridx) return RecordPlacement::Failed;
   if (solid) hidpaint(p);
-  return Placement::Drawn;
+  return RecordPlacement::Drawn;
 }
 
 RunEnd::~RunEnd() {

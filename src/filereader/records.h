@@ -80,11 +80,11 @@ class ProgressStrip {
 };
 
 // What one record's placement came to.
-enum class Placement { Drawn, Skipped, Failed };
+enum class RecordPlacement { Drawn, Skipped, Failed };
 // Places the element the placement state names with stbas and, when `solid`, paints it with
 // hidpaint. A record that names no element (no element file set yet) is skipped; an element
 // file that is missing or refused fails (reported once).
-Placement placeElement(Program& p, bool solid);
+RecordPlacement placeRecordElement(Program& p, bool solid);
 
 // Ends a run on every way out: deletes the temporary files (when `tempFiles`) and hides the
 // progress strip (when `strip`).

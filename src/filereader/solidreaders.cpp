@@ -141,7 +141,7 @@ void autofile4_Click(Program& p) {
     elementFromRecord(p, s.elementkind, st.temptype);
     // Door panels get their own hatch density.
     if (s.elementkind == "panel") s.paneltype = st.temptype;
-    if (placeElement(p, true) == Placement::Failed) break;
+    if (placeRecordElement(p, true) == RecordPlacement::Failed) break;
   }
   in->close();
 }
@@ -223,7 +223,7 @@ void autofile5_Click(Program& p) {
         s.elementclass = 5;
         break;
     }
-    if (placeElement(p, true) == Placement::Failed) break;
+    if (placeRecordElement(p, true) == RecordPlacement::Failed) break;
   }
   in->close();
 }

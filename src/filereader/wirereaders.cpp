@@ -97,7 +97,7 @@ void autowiredraw(Program& p) {
     s.gridy = n[8];
     s.faceclassb = n[9];
     elementFromRecord(p, s.elementkind, st.temptype);
-    if (placeElement(p, false) == Placement::Failed) break;
+    if (placeRecordElement(p, false) == RecordPlacement::Failed) break;
   }
   in->close();
 }
@@ -116,18 +116,18 @@ void autofile_Click(Program& p) {
   if (prefix == "pane") {
     readDesignFile(p, name, kSingleWireLimit, p.place.paneltype, [&](int, const DesignRecord&) {
       elementFromRecord(p, "panel", p.place.paneltype);
-      return placeElement(p, false) != Placement::Failed;
+      return placeRecordElement(p, false) != RecordPlacement::Failed;
     });
   } else if (prefix == "roof") {
     readDesignFile(p, name, kSingleWireLimit, st.rooftype, [&](int, const DesignRecord&) {
       p.place.elementfile = "st-roof.txt";
       p.place.elementclass = 5;
-      return placeElement(p, false) != Placement::Failed;
+      return placeRecordElement(p, false) != RecordPlacement::Failed;
     });
   } else {
     readDesignFile(p, name, kSingleWireLimit, st.typecode, [&](int, const DesignRecord&) {
       elementFromRecord(p, "girder", st.typecode);
-      return placeElement(p, false) != Placement::Failed;
+      return placeRecordElement(p, false) != RecordPlacement::Failed;
     });
   }
 }
