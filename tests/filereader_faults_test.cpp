@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "filereader_fixture.h"
 
 namespace {
@@ -254,15 +256,16 @@ TEST(WaysOut, ARecordNamingNoElementBeforeAnyIsSetIsSkipped) {
   }
 }
 
-TEST(WaysOut, ATemporaryFileThatCannotBeWrittenIsReported) {
+TEST(WaysOut, ATemporaryFileThatIsNoRegularFileIsLeftAloneAndReported) {
   gptest::WorkDir dir;
   frtest::writeElements(dir);
   dir.write("designs/girders1.txt", rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4));
   dir.write("designs/roofs1.txt", "");
-  std::filesystem::create_directories(dir.path("nonuser/temp.txt"));
   const WayOut cases[] = {{"wire pair", wirePairRun, false},
                           {"solid pair", solidPairRun, true},
                           {"solid single", solidSingleRun, true}};
+  // nonuser/temp.txt is a folder, a link to a file elsewhere, or a pipe that no one reads.
+  std::filesystem::create_directories(dir.path("nonuser/temp.txt"));
   for (const WayOut& c : cases) {
     auto p = frtest::readyProgram(dir);
     const gp::ViewState view = p->view;
@@ -273,6 +276,23 @@ TEST(WaysOut, ATemporaryFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
     EXPECT_FALSE(p->tarvel().progressbar.visible) << c.what;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path("nonuser/temp.txt"))) << c.what;
+  }
+  std::filesystem::remove_all(dir.path("nonuser/temp.txt"));
+  dir.write("elsewhere.txt", "kept\r\n");
+  std::filesystem::create_symlink(dir.path("elsewhere.txt"), dir.path("nonuser/temp.txt"));
+  for (const WayOut& c : cases) {
+    auto p = frtest::readyProgram(dir);
+    c.run(*p);
+    EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
+    EXPECT_EQ(dir.read("elsewhere.txt"), "kept\r\n") << c.what;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path("nonuser/temp.txt"))) << c.what;
+  }
+  std::filesystem::remove(dir.path("nonuser/temp.txt"));
+  ASSERT_EQ(mkfifo(dir.path("nonuser/temp.txt").c_str(), 0600), 0);
+  for (const WayOut& c : cases) {
+    auto p = frtest::readyProgram(dir);
+    c.run(*p);
+    EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
   }
 }
 

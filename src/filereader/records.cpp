@@ -292,6 +292,12 @@ RunEnd::~RunEnd() {
 
 bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<Field>>& records) {
   auto path = p.work.file("nonuser", name);
+  // The run owns this file: anything but a regular file of that name is left alone.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)) && !isRegularFile(*path)) {
+    p.report.error("cannot write " + path->string() + ": it is not a regular file");
+    return false;
+  }
   if (auto error = writeRecords(*path, records)) {
     p.report.error(*error);
     return false;
