@@ -510,3 +510,14 @@ TEST(SolidElement, PlacedElementIsHatchedFarToNearWithItsFraming) {
   const int cy = static_cast<int>(std::lround((s.sy[1] + s.sy[2] + s.sy[3] + s.sy[4]) / 4));
   EXPECT_EQ(p->tarvel().viewport.image.pixel(cx, cy), 256 * 10);
 }
+
+TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
+  FramedFace ff(0, 0);
+  for (int n : {0, -2, 1501}) {
+    EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
+  }
+  EXPECT_TRUE(ff.rec.lines.empty());
+  EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, 1500, 40));
+  EXPECT_EQ(ff.rec.lines.size(), 1501u);
+  EXPECT_EQ(ff.p->scene.lineend[8500], 10000);
+}

@@ -95,7 +95,7 @@ void orderfaces(Program& p, FaceOrder order) {
 
 bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
   const long rgbColour = paletteColour(p.scene, colour);
-  if (rgbColour < 0) return false;
+  if (rgbColour < 0 || n < 1) return false;
   const SceneStore& s = p.scene;
   Canvas& canvas = p.viewport();
   const double ax = s.sx[a], ay = s.sy[a], bx = s.sx[b], by = s.sy[b];
@@ -118,7 +118,7 @@ bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
 
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour) {
   const long rgbColour = paletteColour(p.scene, colour);
-  if (rgbColour < 0) return false;
+  if (rgbColour < 0 || n < 1 || n > kMaxFraming) return false;
   SceneStore& s = p.scene;
   PainterScratch& w = p.paint;
   w.side1start = s1;
@@ -129,11 +129,11 @@ bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour
   w.framelinecol = colour;
   p.viewport().line(static_cast<float>(s.sx[e1]), static_cast<float>(s.sy[e1]),
                     static_cast<float>(s.sx[e2]), static_cast<float>(s.sy[e2]), rgbColour);
-  s.grpfirst[kFramingGroup] = kFramingBase + 1;
-  s.grplast[kFramingGroup] = kFramingBase + n;
+  s.grpfirst[kFramingGroup] = kFramingSlots;
+  s.grplast[kFramingGroup] = kFramingSlots - 1 + n;
   for (int k = 0; k < n; ++k) {
     const double f = static_cast<double>(k) / n;
-    const int pt = kFramingBase + 1 + k;
+    const int pt = kFramingSlots + k;
     s.xw[pt] = s.xw[s1] + f * (s.xw[e1] - s.xw[s1]);
     s.yw[pt] = s.yw[s1] + f * (s.yw[e1] - s.yw[s1]);
     s.zw[pt] = s.zw[s1] + f * (s.zw[e1] - s.zw[s1]);
@@ -141,19 +141,19 @@ bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour
   }
   for (int k = 0; k < n; ++k) {
     const double f = static_cast<double>(k) / n;
-    const int pt = kFramingBase + 1 + n + k;
+    const int pt = kFramingSlots + n + k;
     s.xw[pt] = s.xw[s2] + f * (s.xw[e2] - s.xw[s2]);
     s.yw[pt] = s.yw[s2] + f * (s.yw[e2] - s.yw[s2]);
     s.zw[pt] = s.zw[s2] + f * (s.zw[e2] - s.zw[s2]);
-    s.lineend[kFramingBase + 1 + k] = pt;
+    s.lineend[kFramingSlots + k] = pt;
   }
   // Each framing point is its own clip anchor.
-  for (int pt = kFramingBase + 1; pt <= kFramingBase + 2 * n; ++pt) {
+  for (int pt = kFramingSlots; pt <= kFramingSlots - 1 + 2 * n; ++pt) {
     s.xc[pt] = s.xw[pt];
     s.yc[pt] = s.yw[pt];
     s.zc[pt] = s.zw[pt];
   }
-  for (int line = kFramingBase + 1; line <= kFramingBase + n; ++line) {
+  for (int line = kFramingSlots; line <= kFramingSlots - 1 + n; ++line) {
     if (projectline(p, line, p.paint.clipk)) drawwire(p, line, w.framelinecol);
   }
   return true;

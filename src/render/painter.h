@@ -13,9 +13,8 @@ namespace gp {
 class Program;
 
 constexpr int kPaintedPositions = 100;  // hidpaint paints sort positions 100 down to 1
-constexpr int kFramingBase = 7000;      // framing points and lines from slot 7001 on
 constexpr int kFramingGroup = 11;       // the line group of the framing lines
-constexpr int kMaxFraming = 1500;       // 7001 + 2 x 1500 - 1 = 10000, the last point slot
+constexpr int kMaxFraming = 1500;       // framing points 7001 .. 7000 + 2 x 1500 = 10000
 
 // A face slot is empty when all four corners are 0.
 inline bool faceEmpty(const SceneStore& s, int face) {
@@ -50,14 +49,14 @@ void orderfaces(Program& p, FaceOrder order);
 
 // Hatch fill of the quadrilateral a, b, d, c from its corners' screen positions: two passes
 // of n + 1 lines, a-b towards c-d and a-c towards b-d. Draws nothing and returns false when
-// the colour index lies outside the palette table.
+// the colour index lies outside the palette table or n is below 1.
 bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour);
 
 // One framing set of n lines (1 <= n <= 1500) between side s1-e1 and side s2-e2: the closing
 // edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
 // k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
 // paint's picture plane. Draws nothing and returns false when the colour index lies outside
-// the palette table.
+// the palette table or n lies outside 1..1500.
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
