@@ -27,8 +27,10 @@ QApplication& app() {
   static int argc = 1;
   static char name[] = "gpqttests";
   static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
+  // Never destroyed: Qt's own objects are torn down at exit in an order a static application
+  // object would not survive.
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
 }
 
 // A started program under the Qt front end, in a fresh working folder.
@@ -255,6 +257,10 @@ TEST(QtFrontEnd, ReportsShowInTheMainWindowUntilDismissed) {
   }
   ASSERT_NE(dismiss, nullptr);
   EXPECT_TRUE(dismiss->isVisible());
+  // Shown over the bottom of the drawing area, covering none of the buttons around it.
+  QRect strip = dismiss->parentWidget()->geometry();
+  EXPECT_TRUE(QRect(120, 0, 897, 581).contains(strip)) << strip.y() << " " << strip.height();
+  EXPECT_EQ(strip.bottom(), 580);
   // The work goes on meanwhile: other controls still take clicks.
   int clicks = 0;
   t.shopfm.onClick = [&] { ++clicks; };
