@@ -19,6 +19,7 @@ class BenchFolder {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() / ("gp-bench-place-" + std::to_string(rd()));
     for (const char* d : {"datah", "pals"}) {
+      std::filesystem::create_directories(root_ / d);
       std::filesystem::copy(std::filesystem::path(GP_SOURCE_DIR) / "data" / d, root_ / d,
                             std::filesystem::copy_options::recursive);
     }

@@ -264,15 +264,21 @@ TEST_F(Placement, SolidModePaintsFacesWireframeDoesNot) {
   }
 }
 
-// A missing element file: reported, the record written before stays, nothing is painted.
+// A missing element file: reported, the record written before stays, nothing is painted
+// (not even the faces of the element placed before it).
 TEST_F(Placement, MissingElementFileIsReportedAndTheRecordStays) {
+  clickRoof("roofx192y192");
+  ASSERT_TRUE(p->report.messages().empty());
   std::filesystem::remove(dir.path("datah/st-roof.txt"));
-  auto before = p->tarvel().viewport.image.pixels();
+  gp::RecordingCanvas tap;
+  p->tarvel().viewport.setTap(&tap);
   clickRoof("roofx0y0");
+  p->tarvel().viewport.setTap(nullptr);
   ASSERT_EQ(p->report.messages().size(), 1u);
   EXPECT_NE(p->report.messages()[0].find("st-roof.txt"), std::string::npos);
-  EXPECT_EQ(dir.read("designs/roofs1.txt"), "\"roof\",1,104,104,0,0,0,0,0,4,64\r\n");
-  EXPECT_EQ(p->tarvel().viewport.image.pixels(), before);
+  EXPECT_EQ(dir.read("designs/roofs1.txt"), "\"roof\",9,296,296,0,0,0,192,192,4,64\r\n"
+                                            "\"roof\",1,104,104,0,0,0,0,0,4,64\r\n");
+  EXPECT_TRUE(tap.lines.empty());
   EXPECT_EQ(p->place.tiltangle, 0);
 }
 

@@ -1,6 +1,8 @@
-// Placements driven through the script driver as a user clicks them.
+// Placements driven through the script driver as a user clicks them, headless and through
+// the Qt front end alike.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "testutil.h"
@@ -13,17 +15,20 @@ std::string lines(std::initializer_list<const char*> records) {
   return s;
 }
 
-class LayoutScript : public ::testing::Test {
+class LayoutScript : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { dir.copyShippedData(); }
-  gptest::ScriptResult run(const std::string& script, const std::string& args = "") {
-    return gptest::runScript(dir, script, args);
+  void SetUp() override {
+    dir.copyShippedData();
+    if (GetParam()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  }
+  gptest::ScriptResult run(const std::string& script) {
+    return gptest::runScript(dir, script, GetParam() ? "--qt" : "");
   }
   gptest::WorkDir dir;
 };
 
 // The example records of every family, the variant and cut choices, floors 1 to 3.
-TEST_F(LayoutScript, RecordsTheExamplesLineByLine) {
+TEST_P(LayoutScript, RecordsTheExamplesLineByLine) {
   auto r = run(R"(click tarvel.wiresolidbtn
 click tarvel.postbeambtn
 click layoutgirder.postx0y16
@@ -82,7 +87,7 @@ click layoutroof.roofx0y0
 }
 
 // At start: floor 1, solid, record mode on; the first placement is recorded on floor 1.
-TEST_F(LayoutScript, StartSettingsAndTheFirstPlacement) {
+TEST_P(LayoutScript, StartSettingsAndTheFirstPlacement) {
   auto r = run(R"(text tarvel.floor
 text tarvel.wiresolid
 text tarvel.writefilebox
@@ -96,7 +101,7 @@ click layoutgirder.postx0y16
   EXPECT_EQ(dir.read("designs/girders1.txt"), lines({R"("girder",1,8,8,41,90,0,0,16,4,64)"}));
 }
 
-TEST_F(LayoutScript, SettingButtonsToggleAndTheFloorListPicks) {
+TEST_P(LayoutScript, SettingButtonsToggleAndTheFloorListPicks) {
   auto r = run(R"(click tarvel.wiresolidbtn
 text tarvel.wiresolid
 click tarvel.wiresolidbtn
@@ -122,14 +127,14 @@ visible tarvel.floorlist
 }
 
 // The setting boxes take no typing; only their buttons change them.
-TEST_F(LayoutScript, SettingBoxesCannotBeTyped) {
+TEST_P(LayoutScript, SettingBoxesCannotBeTyped) {
   for (const char* box : {"floor", "wiresolid", "writefilebox"}) {
     auto r = run(std::string("type tarvel.") + box + " 7\n");
     EXPECT_EQ(r.status, 2) << box;
   }
 }
 
-TEST_F(LayoutScript, FloorFiveGoesToTheFloorFiveFiles) {
+TEST_P(LayoutScript, FloorFiveGoesToTheFloorFiveFiles) {
   auto r = run(R"(click tarvel.wiresolidbtn
 click tarvel.floorbtn
 pick tarvel.floorlist 5
@@ -148,7 +153,7 @@ click layoutroof.roofx0y0
 }
 
 // Record mode off: no file is touched, the element is still drawn.
-TEST_F(LayoutScript, RecordModeOffWritesNothing) {
+TEST_P(LayoutScript, RecordModeOffWritesNothing) {
   auto r = run(R"(click tarvel.writefilebtn
 canvas before.bmp
 click tarvel.postbeambtn
@@ -168,7 +173,7 @@ canvas after.bmp
 }
 
 // A cut lasts one placement, whether the placement is recorded, drawn or refused.
-TEST_F(LayoutScript, CutReturnsToFullPanelAfterEveryPlacement) {
+TEST_P(LayoutScript, CutReturnsToFullPanelAfterEveryPlacement) {
   auto r = run(R"(click tarvel.wiresolidbtn
 click tarvel.door2btn
 click layoutpanels.sniprighbtn
@@ -199,7 +204,7 @@ click layoutpanels.pan270x0y208
 }
 
 // Layout windows open beside each other and stay open; showing one again resets nothing.
-TEST_F(LayoutScript, LayoutWindowsStayOpen) {
+TEST_P(LayoutScript, LayoutWindowsStayOpen) {
   auto r = run(R"(visible layoutgirder
 click tarvel.writefilebtn
 click tarvel.wiresolidbtn
@@ -229,10 +234,15 @@ visible layoutroof
 }
 
 // A button of a hidden layout window cannot be clicked.
-TEST_F(LayoutScript, HiddenLayoutWindowTakesNoClicks) {
+TEST_P(LayoutScript, HiddenLayoutWindowTakesNoClicks) {
   auto r = run("click layoutroof.roofx0y0\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_FALSE(dir.exists("designs/roofs1.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "Qt" : "Headless");
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/decorations.h"
+#include "layout/pictures.h"
 
 namespace gp {
 
@@ -62,6 +63,9 @@ Layoutpanels::Layoutpanels(Program& program)
   }
 
   for (forms::Button* b : {&snipleftbtn, &sniprighbtn, &snipbothbtn}) b->backColour = kCutButton;
+  snipleftbtn.picture = snipleftPicture();
+  sniprighbtn.picture = sniprighPicture();
+  snipbothbtn.picture = snipbothPicture();
   auto setCut = [this](const char* cut) {
     panelsnipper.text = cut;
     panelsnipper.select(cut);

@@ -5,6 +5,7 @@
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
+#include "layout/pictures.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 
@@ -28,7 +29,8 @@ void toggle(forms::TextBox& box, const char* a, const char* b) {
 void attachPlacementControls(Tarvel& t) {
   Program& p = t.program();
 
-  for (forms::TextBox* box : {&t.floor, &t.wiresolid, &t.writefilebox}) box->readOnly = true;
+  t.floorlabel.foreColour = rgb(255, 255, 255);
+  t.floorlabel.backColour = rgb(128, 128, 128);
   for (forms::Button* b : {&t.floorbtn, &t.wiresolidbtn, &t.writefilebtn}) {
     b->backColour = kLightCyan;
   }
@@ -52,6 +54,11 @@ void attachPlacementControls(Tarvel& t) {
       {&t.door2btn, "st-panels-2door-"},
       {&t.door4btn, "st-panels-4door-"},
   }};
+  for (forms::Button* b : {&t.orange1btn, &t.orange2btn, &t.orange3btn, &t.yellow1btn,
+                           &t.yellow2btn, &t.yellow3btn, &t.door2btn, &t.door4btn,
+                           &t.postbeambtn, &t.roofbtn}) {
+    b->picture = elementButtonPicture(b->name());
+  }
   for (const auto& [button, prefix] : panelButtons) {
     button->onClick = [&p, prefix] {
       p.panelprefix = prefix;
