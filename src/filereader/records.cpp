@@ -250,6 +250,8 @@ ProgressStrip::ProgressStrip(Program& p, int count) : p_(p) {
   for (long k = 1; k <= rows && kStripStart - k >= 0; ++k) {
     stripRow(p, static_cast<int>(kStripStart - k), kStripWork);
   }
+  // The lists and prompts the pick hid go at once, before the long run starts.
+  p.tarvel().refresh();
   p.flush(strip);
 }
 
