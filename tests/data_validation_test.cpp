@@ -34,7 +34,7 @@ enum class Family { Post, Beam, VBeam, Roof, Pan270, Pan90, Pan0, Pan180 };
 struct Placement {
   Family family;
   int gridx, gridy;
-  std::string panelFile;  // panels only
+  std::string panelFile{};  // panels only
   int paneltype = 0;      // panels only
 };
 
