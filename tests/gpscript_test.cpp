@@ -256,6 +256,7 @@ TEST(GpscriptRunner, ActsOnlyOnShownEnabledControlsOfShownWindows) {
 TEST(GpscriptRunner, ReportedFailuresLetTheScriptGoOn) {
   gptest::WorkDir dir;
   auto p = started(dir);
+  p->report.clear();  // the start-up's own report of the missing start file
   p->tarvel().shopfm.onClick = [&] { p->report.error("cannot read datah/x.txt"); };
   p->tarvel().fillscreen.onClick = [] { throw std::runtime_error("bad number"); };
   auto r = runIn(*p, "click tarvel.shopfm\nclick tarvel.fillscreen\ncaption tarvel\n");

@@ -39,7 +39,10 @@ struct Shown {
   gp::Program program{dir.root()};
   gp::QtFrontEnd frontEnd{(app(), program)};
 
-  Shown() { frontEnd.start(); }
+  Shown() {
+    dir.copyShippedData();
+    frontEnd.start();
+  }
   gp::Tarvel& tarvel() { return program.tarvel(); }
   QWidget* widget(const gp::forms::Control& c) { return frontEnd.widget(c); }
   QImage grab(const gp::forms::Window& w) { return frontEnd.widget(w)->grab().toImage(); }
@@ -134,6 +137,7 @@ TEST(QtFrontEnd, AListPickMirrorsTheSelectionAndRunsThePickOnce) {
   Shown s;
   gp::Tarvel& t = s.tarvel();
   auto& list = t.incrementlist;
+  list.clear();
   for (const char* item : {"500", "300", "100", ".01 ", " "}) list.addItem(item);
   list.visible = true;
   int picks = 0;

@@ -179,20 +179,23 @@ struct View {
 inline constexpr View kDefaultView{"DEFAULTVIEW:", {1850, -1850, 830}, {0, 0, 280}, 0.056, 170,
                                    -270};
 
-// Read by the program and not used; kept sensible for whoever edits the file.
+// Read by the program and not used; kept sensible for whoever edits the file or copies a
+// view from it.
+// "full" views show all nine storeys, "zoom" views the lowest floors; each is framed so that
+// the structure fills most of the drawing area.
 inline constexpr std::array<View, 12> kPresetViews{{
-    {"HighZ(full)", {120, -160, 4200}, {0, 0, 0}, 0.04, 0, -270},
-    {"HighZ(zoom)", {60, -80, 2400}, {0, 0, 0}, 0.06, 0, -270},
-    {"FarX(full)", {3600, -40, 700}, {0, 0, 500}, 0.05, 40, -270},
-    {"FarX(zoom)", {2200, -20, 300}, {0, 0, 200}, 0.08, 80, -270},
-    {"FarY(full)", {-40, -3600, 700}, {0, 0, 500}, 0.05, 40, -270},
-    {"FarY(zoom)", {-20, -2200, 300}, {0, 0, 200}, 0.08, 80, -270},
-    {"Perspective1", {1850, -1850, 1600}, {0, 0, 400}, 0.05, 120, -270},
-    {"Perspective2", {-1850, -1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective3", {-1850, 1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective4", {1850, 1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective5", {1270, -1270, 300}, {0, 0, 600}, 0.05, 100, -270},
-    {"Perspective6", {690, -1660, 2100}, {0, 0, 850}, 0.045, 60, -270},
+    {"HighZ(full)", {120, -160, 4200}, {0, 0, 0}, 0.029, 186, -281},
+    {"HighZ(zoom)", {60, -80, 2400}, {0, 0, 0}, 0.036, 201, -280},
+    {"FarX(full)", {3600, -40, 700}, {0, 0, 576}, 0.042, 206, -284},
+    {"FarX(zoom)", {2200, -20, 300}, {0, 0, 200}, 0.049, 217, -283},
+    {"FarY(full)", {-40, -3600, 700}, {0, 0, 576}, 0.039, 208, -285},
+    {"FarY(zoom)", {-20, -2200, 300}, {0, 0, 200}, 0.061, 230, -286},
+    {"Perspective1", {1850, -1850, 1600}, {0, 0, 400}, 0.032, 200, -270},
+    {"Perspective2", {-1850, -1850, 830}, {0, 0, 280}, 0.033, 130, -296},
+    {"Perspective3", {-1850, 1850, 830}, {0, 0, 280}, 0.033, 130, -268},
+    {"Perspective4", {1850, 1850, 830}, {0, 0, 280}, 0.033, 130, -296},
+    {"Perspective5", {1270, -1270, 300}, {0, 0, 600}, 0.028, 172, -264},
+    {"Perspective6", {690, -1660, 2100}, {0, 0, 850}, 0.032, 296, -242},
 }};
 
 inline constexpr Rgb kBackground{236, 238, 242};
