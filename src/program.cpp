@@ -30,6 +30,8 @@ Layoutgirder& Program::layoutgirder() { return get(layoutgirder_); }
 Layoutpanels& Program::layoutpanels() { return get(layoutpanels_); }
 Layoutroof& Program::layoutroof() { return get(layoutroof_); }
 
+forms::Window& Program::mainWindow() { return tarvel(); }
+
 forms::Window* Program::window(std::string_view name) {
   if (name == "tarvel") return &tarvel();
   if (name == "easyviews") return &easyviews();

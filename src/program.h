@@ -64,6 +64,8 @@ class Program {
   Layoutpanels& layoutpanels();
   Layoutroof& layoutroof();
 
+  // The main window (tarvel) as a plain window: the one that ends the run when closed.
+  forms::Window& mainWindow();
   // A window by name, created on first reference; null for a name the program has not.
   forms::Window* window(std::string_view name);
   // The windows created so far, in the order they were created.

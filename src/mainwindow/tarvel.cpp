@@ -1,28 +1,149 @@
 #include "mainwindow/tarvel.h"
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
 #include "filereader/readerpanel.h"
 #include "layout/placementcontrols.h"
 #include "mainwindow/capture.h"
 #include "mainwindow/rotation.h"
+#include "mainwindow/viewpanel.h"
 #include "program.h"
-
-#include <initializer_list>
+#include "scene/scene.h"
 
 namespace gp {
 
+namespace {
+
+const char* const kAutoHint =
+    " The idea is to select a girder file and a panel file from the same floor for \n"
+    " combining into one autosort and redraw task.  This yields a very different\n"
+    " result from autosorting and redrawing girders and panels separately.  \n"
+    " \n"
+    " You will need to manually redo panels on outside corners after this routine finishes.\n"
+    " \n"
+    " This routine also works for roofs and panels, without any need for final tweaking.\n";
+
+// The user's folders; the program writes into them, so start-up makes the missing ones.
+void makeUserFolders(Program& p) {
+  for (const char* name : {"designs", "bmps", "nonuser", "caps"}) {
+    std::filesystem::path dir = p.work.folder(name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) continue;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+      p.report.error("cannot create the folder " + dir.string() +
+                     (ec ? ": " + ec.message() : std::string()));
+    }
+  }
+}
+
+void setVisible(std::initializer_list<forms::Control*> controls, bool visible) {
+  for (forms::Control* c : controls) c->visible = visible;
+}
+
+}  // namespace
+
 Tarvel::Tarvel(Program& program)
     : forms::Window(program, "tarvel", "Tesmor Girder and Panel", {150, 435, 15330, 10605}) {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&floorlist, &designfileslist, &killfilebtn, &closefilelistbtn, &escapefilelistbtn, &autofile, &autofile1, &autofile2, &autofile3, &autofile4, &autofile5, &selectgirderfile, &selectpanelfile, &selectedbox, &autohintbox, &progressbar, &hidpfm, &perptxtx, &perptxty, &perptxtz, &focustxtx, &focustxty, &focustxtz, &magtxt, &magincbox, &incrementlist, &rotincbtn, &rotincbox, &reactivateleftbtn, &activaterightbtn, &rotleftbtn, &rotrightbtn, &bmplabel, &capbox, &screencapenter, &capescapebtn, &bmplistbox, &displayimagebtn, &delbmpbtn, &closebmpbtn}) {
-    c->visible = false;
-  }
+  setVisible({&floorlist, &designfileslist, &killfilebtn, &closefilelistbtn, &escapefilelistbtn,
+              &autofile, &autofile1, &autofile2, &autofile3, &autofile4, &autofile5,
+              &selectgirderfile, &selectpanelfile, &selectedbox, &autohintbox, &progressbar,
+              &hidpfm, &perptxtx, &perptxty, &perptxtz, &focustxtx, &focustxty, &focustxtz,
+              &magtxt, &magincbox, &incrementlist, &rotincbtn, &rotincbox, &reactivateleftbtn,
+              &activaterightbtn, &rotleftbtn, &rotrightbtn, &bmplabel, &capbox, &screencapenter,
+              &capescapebtn, &bmplistbox, &displayimagebtn, &delbmpbtn, &closebmpbtn},
+             false);
+  // Only their buttons change these three.
+  floor.readOnly = true;
+  wiresolid.readOnly = true;
+  writefilebox.readOnly = true;
+  autohintbox.multiLine = true;
+  autohintbox.text = kAutoHint;
+
+  Program& p = program;
+  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
+    c.onClick = [&p, handler] { handler(p); };
+  };
+  bind(shopfm, shopfm_Click);
+  bind(hidpfm, hidpfm_Click);
+  bind(incrementbtn, incrementbtn_Click);
+  bind(incrementlist, incrementlist_Click);
+  bind(magincbtn, magincbtn_Click);
+  bind(magincbox, magincbox_Click);
+  bind(rotincbtn, rotincbtn_Click);
+  bind(rotincbox, rotincbox_Click);
+  bind(fillscreen, fillscreen_Click);
+  bind(exitbtn, exitbtn_Click);
+  bind(groupbtn, groupbtn_Click);
+  bind(displaycubebtn, displaycubebtn_Click);
+  attachViewPanel(*this);
+
   attachPlacementControls(*this);
   attachReaderPanel(*this);
   attachRotation(*this);
   attachCapture(*this);
 }
 
-void Tarvel::formLoad() {}
+void Tarvel::formLoad() {
+  Program& p = program();
+  for (const char* item : {"500", "300", "100", "50", "10", "5", "1", ".1", ".01 ", " "}) {
+    incrementlist.addItem(item);
+  }
+  for (const char* item : {"500", "300", "100", "50", " "}) rotincbox.addItem(item);
+  for (const char* item : {".03", ".02", ".01", ".005", ".002", ".001", " "}) {
+    magincbox.addItem(item);
+  }
+  for (const char* item : {"9", "8", "7", "6", "5", "4", "3", "2", "1"}) floorlist.addItem(item);
 
-void Tarvel::closeByFrame() { program().end(); }
+  makeUserFolders(p);
+  for (forms::FileList* list : {&designfileslist, &bmplistbox, &autofile, &autofile1, &autofile2,
+                                &autofile3, &autofile4, &autofile5}) {
+    list->folder = list == &bmplistbox ? "bmps" : "designs";
+    list->refresh();
+  }
+
+  loadstart(p);
+}
+
+void Tarvel::closeByFrame() { exitbtn_Click(program()); }
+
+void shopfm_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  setVisible({&t.perptxtx, &t.perptxty, &t.perptxtz, &t.focustxtx, &t.focustxty, &t.focustxtz,
+              &t.magtxt, &t.hidpfm},
+             true);
+  t.shopfm.visible = false;
+}
+
+void hidpfm_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  setVisible({&t.perptxtx, &t.perptxty, &t.perptxtz, &t.focustxtx, &t.focustxty, &t.focustxtz,
+              &t.magtxt, &t.hidpfm},
+             false);
+  t.shopfm.visible = true;
+}
+
+void incrementbtn_Click(Program& p) { p.tarvel().incrementlist.visible = true; }
+void incrementlist_Click(Program& p) { p.tarvel().incrementlist.visible = false; }
+void magincbtn_Click(Program& p) { p.tarvel().magincbox.visible = true; }
+void magincbox_Click(Program& p) { p.tarvel().magincbox.visible = false; }
+void rotincbtn_Click(Program& p) { p.tarvel().rotincbox.visible = true; }
+void rotincbox_Click(Program& p) { p.tarvel().rotincbox.visible = false; }
+
+void fillscreen_Click(Program& p) { clearWithLines(p, 1450, 1010); }
+
+void exitbtn_Click(Program& p) {
+  // Only windows already created are closed; closing creates none.
+  for (const char* name : {"startform", "tarvel", "easyviews", "instructions", "layoutgirder",
+                           "layoutpanels", "layoutroof"}) {
+    for (forms::Window* w : p.windows()) {
+      if (w->name() == name) w->unload();
+    }
+  }
+  p.end();
+}
 
 }  // namespace gp

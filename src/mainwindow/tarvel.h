@@ -5,6 +5,18 @@
 
 namespace gp {
 
+// Handlers of the main window's own panels.
+void shopfm_Click(Program& p);      // "show       perp foc mag"
+void hidpfm_Click(Program& p);      // "  hide         pfm"
+void incrementbtn_Click(Program& p);
+void incrementlist_Click(Program& p);
+void magincbtn_Click(Program& p);
+void magincbox_Click(Program& p);
+void rotincbtn_Click(Program& p);
+void rotincbox_Click(Program& p);
+void fillscreen_Click(Program& p);  // "Clear screen"
+void exitbtn_Click(Program& p);     // "Exit"
+
 class Tarvel : public forms::Window {
  public:
   explicit Tarvel(Program& program);

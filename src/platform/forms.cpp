@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include <exception>
+
 #include "platform/files.h"
 #include "program.h"
 
@@ -93,6 +95,21 @@ Control* Window::find(std::string_view n) const {
     if (c->name() == n) return c;
   }
   return nullptr;
+}
+
+void runHandler(Program& program, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    program.report.error(e.what());
+  }
+}
+
+void runClick(Control& control) {
+  if (!control.onClick) return;
+  // Copied: a handler may replace the control's handler while it runs.
+  std::function<void()> handler = control.onClick;
+  runHandler(control.window().program(), handler);
 }
 
 }  // namespace gp::forms

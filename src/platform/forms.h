@@ -56,6 +56,11 @@ class Control {
   bool enabled = true;
   Colour backColour = -1;    // -1: the front end's default
   Colour foreColour = -1;
+  // Font of the text: size in points (0: the front end's default), bold; a label's text
+  // may be centred.
+  double fontPoints = 0;
+  bool fontBold = false;
+  bool centred = false;
   std::function<void()> onClick;  // click on a button, label or picture; pick in a list
 
  private:
@@ -153,7 +158,8 @@ class LineShape : public Control {
 class FrameShape : public Control {
  public:
   FrameShape(Window& owner, std::string name, Rect rect, Colour border = 0, Colour fill = -1);
-  Colour fill;
+  Colour fill;      // -1: not filled
+  int widthPx = 1;  // width of the outline
 };
 
 class Window {
@@ -201,6 +207,12 @@ class Window {
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> owned_;
 };
+
+// Runs a handler as the user's action does: a failure that escapes it is reported through the
+// program's report, never thrown on to the front end.
+void runHandler(Program& program, const std::function<void()>& handler);
+// Runs `control`'s click handler as a user's click or pick does: nothing when it has none.
+void runClick(Control& control);
 
 }  // namespace forms
 }  // namespace gp

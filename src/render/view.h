@@ -24,6 +24,20 @@ struct ViewState {
   // The picture plane: a point of it and its centre, set from the relative eye.
   double qx = 0, qy = 0, qz = 0;
   double cenx = 0, ceny = 0, cenz = 0;
+
+  // View panel: the absolute eye after a step, the step increments, the direction of the last
+  // vertical focus step and the rotation side that Default view resets.
+  double perpshowx = 0, perpshowy = 0, perpshowz = 0;
+  double focusstep = 0, magstep = 0, shiftstep = 0, focusdir = 0;
+  double rotside = 0;
+  // A value stored as the text typed into its box stays that text while it holds the number
+  // read from it; the focal point and the shifts are shown from it.
+  struct TypedText {
+    std::string text;
+    double number = 0;
+    bool held = false;
+  };
+  TypedText focusxtext, focusytext, focusztext, vshifttext, hshifttext;
 };
 
 struct PainterScratch {

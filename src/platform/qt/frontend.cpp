@@ -2,15 +2,19 @@
 
 #include <QApplication>
 
+#include "platform/qt/qtfrontend.h"
 #include "program.h"
 
 namespace gp {
 
 int runQtProgram(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
   Program program;
-  program.start();
-  return 0;
+  QtFrontEnd frontEnd(program);
+  frontEnd.start();
+  if (program.ended()) return 0;
+  return QApplication::exec();
 }
 
 }  // namespace gp

@@ -1,0 +1,372 @@
+#include "mainwindow/viewpanel.h"
+
+#include <array>
+
+#include "mainwindow/easyviews.h"
+#include "mainwindow/tarvel.h"
+#include "platform/numbers.h"
+#include "program.h"
+#include "render/render.h"
+
+namespace gp {
+
+namespace {
+
+using TypedText = ViewState::TypedText;
+
+void keepText(TypedText& slot, const ViewEntry& entry) {
+  slot.held = entry.text.has_value();
+  slot.text = entry.text.value_or(std::string());
+  slot.number = entry.number;
+}
+
+std::string textOf(const TypedText& slot, double value) {
+  if (slot.held && slot.number == value) return slot.text;
+  return numberText(value);
+}
+
+std::string cut(double value, std::size_t n) { return cutText(numberText(value), n); }
+
+// Step 2 of the full-redraw sequence: the caller's view values, then the saved eye.
+void storeView(Program& p, const ViewEntries& v) {
+  ViewState& s = p.view;
+  s.perpx = v.perpx.number;
+  s.perpy = v.perpy.number;
+  s.perpz = v.perpz.number;
+  s.focusx = v.focusx.number;
+  s.focusy = v.focusy.number;
+  s.focusz = v.focusz.number;
+  s.mag = v.mag.number;
+  s.vshift = v.vshift.number;
+  s.hshift = v.hshift.number;
+  keepText(s.focusxtext, v.focusx);
+  keepText(s.focusytext, v.focusy);
+  keepText(s.focusztext, v.focusz);
+  keepText(s.vshifttext, v.vshift);
+  keepText(s.hshifttext, v.hshift);
+  s.perpxsave = s.perpx;
+  s.perpysave = s.perpy;
+  s.perpzsave = s.perpz;
+}
+
+void absoluteEye(ViewState& s) {
+  s.perpabsx = s.perpxsave + s.focusx;
+  s.perpabsy = s.perpysave + s.focusy;
+  s.perpabsz = s.perpzsave + s.focusz;
+}
+
+void shownEye(ViewState& s) {
+  s.perpshowx = s.perpx + s.focusx;
+  s.perpshowy = s.perpy + s.focusy;
+  s.perpshowz = s.perpz + s.focusz;
+}
+
+bool rowShowsEye(ViewRow row) {
+  switch (row) {
+    case ViewRow::VertShift:
+    case ViewRow::HorizShift:
+      return false;
+    default:
+      return true;
+  }
+}
+
+ViewEntry numberEntry(double v) { return ViewEntry{v, std::nullopt}; }
+
+// A view value during SET's nudges: the typed text while it stands, a number once a nudge
+// has set it.
+struct Nudged {
+  ViewEntry entry;
+  double n() const { return entry.number; }
+  void set(double v) { entry = numberEntry(v); }
+};
+
+// Equal as they stand: two texts as texts, two numbers as numbers, a text never a number.
+bool sameAsTheyStand(const Nudged& a, const Nudged& b) {
+  if (a.entry.text && b.entry.text) return *a.entry.text == *b.entry.text;
+  if (!a.entry.text && !b.entry.text) return a.n() == b.n();
+  return false;
+}
+
+void setNudges(ViewEntries& v) {
+  Nudged ex{v.perpx}, ey{v.perpy}, ez{v.perpz}, fx{v.focusx}, fy{v.focusy}, fz{v.focusz};
+  if (sameAsTheyStand(ex, fx) && sameAsTheyStand(ey, fy)) ex.set(ex.n() * 0.997);
+  if (sameAsTheyStand(ex, fx) && sameAsTheyStand(ez, fz)) ex.set(ex.n() * 0.998);
+  if (sameAsTheyStand(ey, fy) && sameAsTheyStand(ez, fz)) ey.set(ey.n() * 0.999);
+  for (Nudged* z : {&fy, &fx, &fz, &ex, &ey, &ez}) {
+    if (z->n() == 0) z->set(0.1);
+  }
+  if (ex.n() / ey.n() == fx.n() / fy.n()) ex.set(ex.n() * 0.997);
+  if (ex.n() / ez.n() == fx.n() / fz.n()) ex.set(ex.n() * 0.998);
+  if (ey.n() / ez.n() == fy.n() / fz.n()) ey.set(ey.n() * 0.999);
+  v.perpx = ex.entry;
+  v.perpy = ey.entry;
+  v.perpz = ez.entry;
+  v.focusx = fx.entry;
+  v.focusy = fy.entry;
+  v.focusz = fz.entry;
+}
+
+void focusStep(Program& p, double dir) {
+  ViewState& s = p.view;
+  Tarvel& t = p.tarvel();
+  s.focusstep = readIncrement(t.incrementlist, 50);
+  s.focusz = s.focusz + dir * s.focusstep;
+  s.focusdir = dir;
+  s.perpz = s.perpz - dir * s.focusstep;
+  s.perpzsave = s.perpz;
+  s.movestep = s.focusdir == 1 ? s.focusstep : -s.focusstep;
+  stepRepaint(p, ViewRow::VertFocus, StepRepaint::MoveZ);
+}
+
+void perpStep(Program& p, double dir) {
+  ViewState& s = p.view;
+  s.movestep = readIncrement(p.tarvel().incrementlist, 100);
+  s.perpz = s.perpz + dir * s.movestep;
+  s.perpzsave = s.perpz;
+  stepRepaint(p, ViewRow::VertPerp);
+}
+
+void magStep(Program& p, double dir) {
+  ViewState& s = p.view;
+  s.magstep = readIncrement(p.tarvel().magincbox, 0.001);
+  s.mag = s.mag + dir * (10 * s.magstep);
+  s.magshown = s.mag * 0.1;
+  stepRepaint(p, ViewRow::Magnification);
+}
+
+void shiftStep(Program& p, bool vertical, double dir) {
+  ViewState& s = p.view;
+  s.shiftstep = readIncrement(p.tarvel().incrementlist, 50);
+  std::string old = cutText(vertical ? vshiftText(p) : hshiftText(p), 5);
+  double shift = leadingNumber(old) + dir * s.shiftstep;
+  if (vertical) {
+    s.vshift = shift;
+    s.vshifttext.held = false;
+  } else {
+    s.hshift = shift;
+    s.hshifttext.held = false;
+  }
+  stepRepaint(p, vertical ? ViewRow::VertShift : ViewRow::HorizShift);
+}
+
+}  // namespace
+
+std::optional<ViewEntry> viewEntryFromText(const std::string& text) {
+  std::optional<double> v = strictNumber(text);
+  if (!v) return std::nullopt;
+  return ViewEntry{*v, text};
+}
+
+std::string focusxText(const Program& p) { return textOf(p.view.focusxtext, p.view.focusx); }
+std::string focusyText(const Program& p) { return textOf(p.view.focusytext, p.view.focusy); }
+std::string focuszText(const Program& p) { return textOf(p.view.focusztext, p.view.focusz); }
+std::string vshiftText(const Program& p) { return textOf(p.view.vshifttext, p.view.vshift); }
+std::string hshiftText(const Program& p) { return textOf(p.view.hshifttext, p.view.hshift); }
+
+double readIncrement(const forms::ListControl& list, double fallback) {
+  double v = leadingNumber(list.selected());
+  return v == 0 ? fallback : v;
+}
+
+bool centreOnce(Program& p) {
+  if (p.view.centred != 0) return false;
+  p.view.centred = 1;
+  centerscene(p);
+  return true;
+}
+
+void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
+  ViewState& s = p.view;
+  s.upready = 0;
+  bool centredNow = centreOnce(p);
+  // The centring puts the scene into the frame of the focal point as it is now, which
+  // already includes the step: moving the scene as well would move it twice.
+  switch (centredNow ? StepRepaint::Redraw : repaint) {
+    case StepRepaint::Redraw: wireredraw(p); break;
+    case StepRepaint::MoveX: scenemovex(p); break;
+    case StepRepaint::MoveY: scenemovey(p); break;
+    case StepRepaint::MoveZ: scenemovez(p); break;
+  }
+  if (rowShowsEye(row)) shownEye(s);
+  viewBoxRefresh(p, row);
+}
+
+void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
+  ViewState& s = p.view;
+  storeView(p, view);
+  wirepaint(p);
+  p.tarvel().refresh();
+  wireredraw(p);
+  absoluteEye(s);
+  s.upready = 0;
+  centreOnce(p);
+  wireredraw(p);
+  shownEye(s);
+  viewBoxRefresh(p, row);
+}
+
+void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int clearRight,
+                        int clearBottom) {
+  ViewState& s = p.view;
+  s.relflag = 0;
+  restorescene(p);
+  storeView(p, view);
+  clearWithLines(p, clearRight, clearBottom);
+  wirepaint(p);
+  absoluteEye(s);
+  viewBoxRefresh(p, row);
+}
+
+void viewBoxRefresh(Program& p, ViewRow row) {
+  const ViewState& s = p.view;
+  Tarvel& t = p.tarvel();
+  auto eye = [&](double x, double y, double z, std::size_t n) {
+    t.perptxtx.text = cut(x, n);
+    t.perptxty.text = cut(y, n);
+    t.perptxtz.text = cut(z, n);
+  };
+  auto focus = [&](std::size_t n) {
+    t.focustxtx.text = cutText(focusxText(p), n);
+    t.focustxty.text = cutText(focusyText(p), n);
+    t.focustxtz.text = cutText(focuszText(p), n);
+  };
+  auto shifts = [&](std::size_t n) {
+    t.verttxt.text = cutText(vshiftText(p), n);
+    t.horiztxt.text = cutText(hshiftText(p), n);
+  };
+  switch (row) {
+    case ViewRow::DefaultView:
+    case ViewRow::Activate:
+      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
+      focus(5);
+      t.magtxt.text = cut(s.magshown, 6);
+      shifts(5);
+      if (row == ViewRow::DefaultView) copyToQuickView(p);
+      break;
+    case ViewRow::Set:
+      eye(s.perpabsx, s.perpabsy, s.perpabsz, 5);
+      focus(5);
+      t.magtxt.text = cut(s.mag / 10, 5);
+      shifts(4);
+      copyToQuickView(p);
+      break;
+    case ViewRow::DisplayImage:
+      eye(s.perpabsx, s.perpabsy, s.perpabsz, 9);
+      focus(9);
+      t.magtxt.text = cut(s.mag / 10, 9);
+      shifts(9);
+      copyToQuickView(p);
+      break;
+    case ViewRow::VertFocus:
+    case ViewRow::VertPerp:
+    case ViewRow::PerAxis:
+      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
+      focus(5);
+      t.magtxt.text = cut(s.magshown, 6);
+      if (row == ViewRow::VertFocus) p.easyviews().efocuszbox.text = t.focustxtz.text;
+      if (row == ViewRow::VertPerp) p.easyviews().eperpzbox.text = t.perptxtz.text;
+      break;
+    case ViewRow::Magnification:
+      t.magtxt.text = cut(s.magshown, 6);
+      break;
+    case ViewRow::Rotation:
+      eye(s.perpshowx, s.perpshowy, s.perpshowz, 5);
+      break;
+    case ViewRow::VertShift:
+      t.verttxt.text = cutText(vshiftText(p), 5);
+      break;
+    case ViewRow::HorizShift:
+      t.horiztxt.text = cutText(hshiftText(p), 5);
+      break;
+  }
+}
+
+void copyToQuickView(Program& p) {
+  Tarvel& t = p.tarvel();
+  Easyviews& e = p.easyviews();
+  e.efocusxbox.text = t.focustxtx.text;
+  e.efocusybox.text = t.focustxty.text;
+  e.efocuszbox.text = t.focustxtz.text;
+  e.eperpxbox.text = t.perptxtx.text;
+  e.eperpybox.text = t.perptxty.text;
+  e.eperpzbox.text = t.perptxtz.text;
+}
+
+void clearWithLines(Program& p, int right, int bottom) {
+  Canvas& c = p.viewport();
+  const Colour bg = backgroundColour(p.scene);
+  for (int y = 1; y <= bottom; ++y) {
+    c.line(1, static_cast<float>(y), static_cast<float>(right), static_cast<float>(y), bg);
+  }
+}
+
+void defaultviewbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  p.view.rotside = 1;
+  t.rotleftbtn.visible = false;
+  t.rotrightbtn.visible = false;
+  ViewEntries v;
+  v.perpx = numberEntry(1850);
+  v.perpy = numberEntry(-1850);
+  v.perpz = numberEntry(550);
+  v.focusx = numberEntry(0);
+  v.focusy = numberEntry(0);
+  v.focusz = numberEntry(280);
+  v.mag = numberEntry(0.056);
+  v.vshift = numberEntry(170);
+  v.hshift = numberEntry(-270);
+  fullRedrawRelative(p, v, ViewRow::DefaultView);
+}
+
+void vertfocusminusbtn_Click(Program& p) { focusStep(p, -1); }
+void vertfocusplusbtn_Click(Program& p) { focusStep(p, 1); }
+void vertperpminusbtn_Click(Program& p) { perpStep(p, -1); }
+void vertperpplusbtn_Click(Program& p) { perpStep(p, 1); }
+void magminusbtn_Click(Program& p) { magStep(p, -1); }
+void magplusbtn_Click(Program& p) { magStep(p, 1); }
+void vertinc_Click(Program& p) { shiftStep(p, true, 1); }
+void vertdec_Click(Program& p) { shiftStep(p, true, -1); }
+void horizinc_Click(Program& p) { shiftStep(p, false, 1); }
+void horizdec_Click(Program& p) { shiftStep(p, false, -1); }
+
+void cventerbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  const std::array<forms::TextBox*, 9> boxes{&t.perptxtx,  &t.perptxty,  &t.perptxtz,
+                                             &t.focustxtx, &t.focustxty, &t.focustxtz,
+                                             &t.magtxt,    &t.verttxt,   &t.horiztxt};
+  std::array<ViewEntry, 9> read;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    std::optional<ViewEntry> e = viewEntryFromText(boxes[i]->text);
+    if (!e) {
+      p.report.error("SET: the box " + boxes[i]->name() + " holds \"" + boxes[i]->text +
+                     "\", which is not a number; the view is unchanged");
+      return;
+    }
+    read[i] = *e;
+  }
+  ViewEntries v{read[0], read[1], read[2], read[3], read[4], read[5], read[6], read[7], read[8]};
+  setNudges(v);
+  fullRedrawAbsolute(p, v, ViewRow::Set, 1450, 1010);
+}
+
+void attachViewPanel(Tarvel& t) {
+  Program& p = t.program();
+  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
+    c.onClick = [&p, handler] { handler(p); };
+  };
+  bind(t.defaultviewbtn, defaultviewbtn_Click);
+  bind(t.vertfocusminusbtn, vertfocusminusbtn_Click);
+  bind(t.vertfocusplusbtn, vertfocusplusbtn_Click);
+  bind(t.vertperpminusbtn, vertperpminusbtn_Click);
+  bind(t.vertperpplusbtn, vertperpplusbtn_Click);
+  bind(t.magminusbtn, magminusbtn_Click);
+  bind(t.magplusbtn, magplusbtn_Click);
+  bind(t.vertinc, vertinc_Click);
+  bind(t.vertdec, vertdec_Click);
+  bind(t.horizinc, horizinc_Click);
+  bind(t.horizdec, horizdec_Click);
+  bind(t.cventerbtn, cventerbtn_Click);
+}
+
+}  // namespace gp

@@ -1,0 +1,100 @@
+// The view panel of the main window: the shared view sequences, the step buttons, Default view
+// and SET.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/forms.h"
+
+namespace gp {
+
+class Program;
+class Tarvel;
+
+// One view value as a caller stores it: a number, or a text taken from a box as it stands
+// (kept beside the number it reads as).
+struct ViewEntry {
+  double number = 0;
+  std::optional<std::string> text;
+};
+
+struct ViewEntries {
+  ViewEntry perpx, perpy, perpz, focusx, focusy, focusz, mag, vshift, hshift;
+};
+
+// Which row of the view-box refresh a caller uses.
+enum class ViewRow {
+  DefaultView,   // also the copy into the quick-view boxes
+  Activate,      // the same boxes, no copy
+  Set,           // eye and focus cut to 5, mag / 10 cut to 5, shifts cut to 4; copy
+  DisplayImage,  // every box cut to 9; copy
+  VertFocus,     // eye, focus, mag; then efocuszbox
+  VertPerp,      // eye, focus, mag; then eperpzbox
+  Magnification, // magtxt only
+  Rotation,      // eye boxes only
+  VertShift,     // verttxt only
+  HorizShift,    // horiztxt only
+  PerAxis,       // eye, focus and mag boxes, no copy
+};
+
+// How a step repaints after the once-only centring.
+enum class StepRepaint { Redraw, MoveX, MoveY, MoveZ };
+
+// A box text as a view value: the strict number form; nullopt when the text is not a number.
+std::optional<ViewEntry> viewEntryFromText(const std::string& text);
+
+// The text of a view value as the boxes show it: the text still typed, else its number's text.
+std::string focusxText(const Program& p);
+std::string focusyText(const Program& p);
+std::string focuszText(const Program& p);
+std::string vshiftText(const Program& p);
+std::string hshiftText(const Program& p);
+
+// An increment: the leading number of the list's selected item; `fallback` when that is 0.
+double readIncrement(const forms::ListControl& list, double fallback);
+
+// The once-only centring: when `centred` is 0, sets it to 1 and runs centerscene. True when
+// it ran.
+bool centreOnce(Program& p);
+
+// The step-repaint sequence after the caller has changed the view values: upready := 0, the
+// once-only centring, the repaint (a scene move is not made when the centring has just put
+// the scene into the new frame), the shown eye where the row has it, and the row's refresh.
+void stepRepaint(Program& p, ViewRow row, StepRepaint repaint = StepRepaint::Redraw);
+
+// The full-redraw sequence. Relative callers (Default view, Activate) store their eye as an
+// offset from the focal point; absolute callers (SET, Display image) restore the scene first
+// and clear the drawing area with lines from (1, y) to (clearRight, y), y = 1 .. clearBottom.
+void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row);
+void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int clearRight,
+                        int clearBottom);
+
+// The view-box refresh of one row (the copy into the quick-view boxes included where the row
+// has it).
+void viewBoxRefresh(Program& p, ViewRow row);
+
+// The copy of the six view boxes into the quick-view window's boxes.
+void copyToQuickView(Program& p);
+
+// Lines from (1, y) to (right, y) in the background colour, y = 1 .. bottom.
+void clearWithLines(Program& p, int right, int bottom);
+
+// The handlers.
+void defaultviewbtn_Click(Program& p);
+void vertfocusminusbtn_Click(Program& p);
+void vertfocusplusbtn_Click(Program& p);
+void vertperpminusbtn_Click(Program& p);
+void vertperpplusbtn_Click(Program& p);
+void magminusbtn_Click(Program& p);
+void magplusbtn_Click(Program& p);
+void vertinc_Click(Program& p);
+void vertdec_Click(Program& p);
+void horizinc_Click(Program& p);
+void horizdec_Click(Program& p);
+void cventerbtn_Click(Program& p);
+
+// Connects the view panel's buttons of the main window.
+void attachViewPanel(Tarvel& tarvel);
+
+}  // namespace gp

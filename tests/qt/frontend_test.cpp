@@ -1,0 +1,302 @@
+// The Qt front end on the offscreen platform: windows and controls shown from the forms model,
+// the user's actions forwarded through the widgets, and the model's changes shown again.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <cstdlib>
+
+#include "layout/layoutroof.h"
+#include "mainwindow/tarvel.h"
+#include "platform/qt/qtfrontend.h"
+#include "testutil.h"
+
+namespace {
+
+QApplication& app() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "gpqttests";
+  static char* argv[] = {name, nullptr};
+  static QApplication instance(argc, argv);
+  return instance;
+}
+
+// A started program under the Qt front end, in a fresh working folder.
+struct Shown {
+  gptest::WorkDir dir;
+  gp::Program program{dir.root()};
+  gp::QtFrontEnd frontEnd{(app(), program)};
+
+  Shown() { frontEnd.start(); }
+  gp::Tarvel& tarvel() { return program.tarvel(); }
+  QWidget* widget(const gp::forms::Control& c) { return frontEnd.widget(c); }
+  QImage grab(const gp::forms::Window& w) { return frontEnd.widget(w)->grab().toImage(); }
+};
+
+QRgb rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xffffffu; }
+
+void leftClick(QWidget* target, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+TEST(QtFrontEnd, MainWindowShowsWithItsDrawingArea) {
+  Shown s;
+  QWidget* main = s.frontEnd.widget(s.tarvel());
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), QString("Tesmor Girder and Panel"));
+  EXPECT_EQ(main->size(), QSize(1022, 707));
+  QWidget* viewport = s.widget(s.tarvel().viewport);
+  ASSERT_NE(viewport, nullptr);
+  EXPECT_TRUE(viewport->isVisible());
+  EXPECT_EQ(viewport->geometry(), QRect(120, 0, 897, 581));
+  // Controls hidden at start stay hidden; the others show.
+  EXPECT_FALSE(s.widget(s.tarvel().hidpfm)->isVisible());
+  EXPECT_TRUE(s.widget(s.tarvel().shopfm)->isVisible());
+  EXPECT_EQ(s.widget(s.tarvel().floor)->geometry(), QRect(360, 584, 33, 19));
+}
+
+TEST(QtFrontEnd, AClickOnAWidgetRunsTheHandlerAndShowsWhatItChanged) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.shopfm.onClick = [&t] {
+    t.shopfm.visible = false;
+    t.hidpfm.visible = true;
+    t.perptxtx.visible = true;
+    t.perptxtx.text = "1850";
+    t.exitbtn.text = "Leave";
+    t.caption = "Changed";
+  };
+  auto* button = qobject_cast<QAbstractButton*>(s.widget(t.shopfm));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_FALSE(s.widget(t.shopfm)->isVisible());
+  EXPECT_TRUE(s.widget(t.hidpfm)->isVisible());
+  auto* box = qobject_cast<QLineEdit*>(s.widget(t.perptxtx));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), QString("1850"));
+  EXPECT_EQ(s.widget(t.exitbtn)->accessibleName(), QString("Leave"));
+  EXPECT_EQ(s.frontEnd.widget(t)->windowTitle(), QString("Changed"));
+}
+
+TEST(QtFrontEnd, TypedTextGoesIntoTheModelAtOnce) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  auto* box = qobject_cast<QLineEdit*>(s.widget(t.verttxt));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  box->insert(" -12 ");
+  EXPECT_EQ(t.verttxt.text, " -12 ");
+  // A box the user cannot type into is read-only in the window too.
+  t.floor.readOnly = true;
+  s.frontEnd.sync();
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(s.widget(t.floor))->isReadOnly());
+}
+
+TEST(QtFrontEnd, MultiLineBoxesShowAndMirrorSeveralLines) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.autohintbox.multiLine = true;
+  t.autohintbox.text = "one\r\ntwo";
+  t.autohintbox.visible = true;
+  s.frontEnd.sync();
+  auto* box = qobject_cast<QPlainTextEdit*>(s.widget(t.autohintbox));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->toPlainText(), QString("one\ntwo"));
+  box->selectAll();
+  box->insertPlainText("three");
+  EXPECT_EQ(t.autohintbox.text, "three");
+}
+
+TEST(QtFrontEnd, AListPickMirrorsTheSelectionAndRunsThePickOnce) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  auto& list = t.incrementlist;
+  for (const char* item : {"500", "300", "100", ".01 ", " "}) list.addItem(item);
+  list.visible = true;
+  int picks = 0;
+  int pickedIndex = -2;
+  list.onClick = [&] {
+    ++picks;
+    pickedIndex = list.listIndex;
+    list.visible = false;
+  };
+  s.frontEnd.sync();
+  auto* view = qobject_cast<QListWidget*>(s.widget(list));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->count(), 5);
+  EXPECT_EQ(view->item(3)->text(), QString(".01 "));
+  EXPECT_EQ(view->currentRow(), -1);
+
+  leftClick(view->viewport(), view->visualItemRect(view->item(3)).center());
+  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(pickedIndex, 3);
+  EXPECT_EQ(list.listIndex, 3);
+  EXPECT_FALSE(view->isVisible());
+
+  // Picking the selected item again is a pick too.
+  list.visible = true;
+  s.frontEnd.sync();
+  leftClick(view->viewport(), view->visualItemRect(view->item(3)).center());
+  EXPECT_EQ(picks, 2);
+
+  // The model's selection shows in the list without running the pick.
+  list.listIndex = 1;
+  s.frontEnd.sync();
+  EXPECT_EQ(view->currentRow(), 1);
+  list.clear();
+  list.addItem("9");
+  s.frontEnd.sync();
+  EXPECT_EQ(view->count(), 1);
+  EXPECT_EQ(view->currentRow(), -1);
+  EXPECT_EQ(picks, 2);
+}
+
+TEST(QtFrontEnd, AComboPickSetsItsTextAndTypingChangesOnlyTheText) {
+  Shown s;
+  gp::forms::Window& roof = s.program.layoutroof();
+  auto& combo = roof.make<gp::forms::ComboBox>("testcombo", gp::forms::Rect{0, 0, 1455, 315});
+  combo.items = {"Full panel", "snip left side"};
+  combo.text = "Full panel";
+  int picks = 0;
+  combo.onClick = [&] { ++picks; };
+  roof.show();
+  s.frontEnd.sync();
+  auto* box = qobject_cast<QComboBox*>(s.widget(combo));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->currentText(), QString("Full panel"));
+  emit box->activated(1);
+  EXPECT_EQ(combo.text, "snip left side");
+  EXPECT_EQ(combo.listIndex, 1);
+  EXPECT_EQ(picks, 1);
+  box->lineEdit()->selectAll();
+  box->lineEdit()->insert("typed");
+  EXPECT_EQ(combo.text, "typed");
+  EXPECT_EQ(picks, 1);
+  combo.text = "Full panel";
+  s.frontEnd.sync();
+  EXPECT_EQ(box->currentText(), QString("Full panel"));
+}
+
+TEST(QtFrontEnd, PicturesAndShapesArePainted) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.viewport.image.fill(gp::rgb(0, 0, 0));
+  t.viewport.image.setPixel(10, 20, gp::rgb(255, 0, 0));
+  auto picture = std::make_shared<gp::Framebuffer>(21, 11, gp::rgb(0, 0, 255));
+  t.orange1btn.picture = picture;
+  s.frontEnd.sync();
+  QImage shot = s.grab(t);
+  // The drawing area at one pixel per pixel, from (120, 0) in the window.
+  EXPECT_EQ(rgbAt(shot, 130, 20), 0xff0000u);
+  EXPECT_EQ(rgbAt(shot, 131, 20), 0x000000u);
+  // The button's picture centred on it (105 x 57 pixels at the top left corner).
+  EXPECT_EQ(rgbAt(shot, 52, 28), 0x0000ffu);
+  EXPECT_NE(rgbAt(shot, 52, 10), 0x0000ffu);
+  // The outline Shape1 (120, 584, 177 x 57), black, one pixel wide.
+  EXPECT_EQ(rgbAt(shot, 120, 600), 0x000000u);
+  EXPECT_EQ(rgbAt(shot, 200, 584), 0x000000u);
+  EXPECT_NE(rgbAt(shot, 200, 585), 0x000000u);
+  // A picture changed in the model shows after the next sync.
+  picture->fill(gp::rgb(0, 255, 0));
+  s.frontEnd.sync();
+  EXPECT_EQ(rgbAt(s.grab(t), 52, 28), 0x00ff00u);
+}
+
+TEST(QtFrontEnd, FlushShowsAControlDuringALongHandler) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  QRgb seen = 0;
+  bool shownDuringHandler = false;
+  t.fillscreen.onClick = [&] {
+    t.progressbar.visible = true;
+    t.progressbar.image.fill(gp::rgb(255, 255, 255));
+    t.progressbar.image.line(0, 5, 16, 5, gp::rgb(0, 128, 0));
+    s.program.flush(t.progressbar);
+    QWidget* strip = s.widget(t.progressbar);
+    shownDuringHandler = strip->isVisible();
+    seen = strip->grab().toImage().pixel(8, 5) & 0xffffffu;
+  };
+  qobject_cast<QAbstractButton*>(s.widget(t.fillscreen))->click();
+  EXPECT_TRUE(shownDuringHandler);
+  EXPECT_EQ(seen, 0x008000u);
+}
+
+TEST(QtFrontEnd, ReportsShowInTheMainWindowUntilDismissed) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.fillscreen.onClick = [&] { s.program.report.error("cannot read datah/start.txt"); };
+  qobject_cast<QAbstractButton*>(s.widget(t.fillscreen))->click();
+  EXPECT_EQ(s.frontEnd.shownReports(), std::vector<std::string>{"cannot read datah/start.txt"});
+  QToolButton* dismiss = nullptr;
+  for (auto* b : s.frontEnd.widget(t)->findChildren<QToolButton*>()) {
+    if (b->text() == "Dismiss") dismiss = b;
+  }
+  ASSERT_NE(dismiss, nullptr);
+  EXPECT_TRUE(dismiss->isVisible());
+  // The work goes on meanwhile: other controls still take clicks.
+  int clicks = 0;
+  t.shopfm.onClick = [&] { ++clicks; };
+  qobject_cast<QAbstractButton*>(s.widget(t.shopfm))->click();
+  EXPECT_EQ(clicks, 1);
+  dismiss->click();
+  EXPECT_TRUE(s.frontEnd.shownReports().empty());
+  EXPECT_FALSE(dismiss->isVisible());
+}
+
+TEST(QtFrontEnd, ClosingBySecondaryFrameHidesMainFrameEnds) {
+  Shown s;
+  gp::forms::Window& roof = s.program.layoutroof();
+  roof.show();
+  s.frontEnd.sync();
+  QWidget* roofWidget = s.frontEnd.widget(roof);
+  ASSERT_NE(roofWidget, nullptr);
+  EXPECT_TRUE(roofWidget->isVisible());
+  roofWidget->close();
+  EXPECT_FALSE(roof.visible());
+  EXPECT_FALSE(roofWidget->isVisible());
+  EXPECT_FALSE(s.program.ended());
+  // Shown again, it is the same window.
+  roof.show();
+  s.frontEnd.sync();
+  EXPECT_EQ(s.frontEnd.widget(roof), roofWidget);
+  EXPECT_TRUE(roofWidget->isVisible());
+
+  s.frontEnd.widget(s.tarvel())->close();
+  EXPECT_TRUE(s.program.ended());
+  EXPECT_FALSE(s.frontEnd.widget(s.tarvel())->isVisible());
+}
+
+TEST(QtFrontEnd, WindowsCreatedDuringAHandlerAreShown) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.fastchange.onClick = [&] { s.program.layoutroof().show(); };
+  std::size_t before = s.program.windows().size();
+  qobject_cast<QAbstractButton*>(s.widget(t.fastchange))->click();
+  ASSERT_EQ(s.program.windows().size(), before + 1);
+  QWidget* roof = s.frontEnd.widget(s.program.layoutroof());
+  ASSERT_NE(roof, nullptr);
+  EXPECT_TRUE(roof->isVisible());
+  EXPECT_EQ(roof->windowTitle(), QString("Roof Layout"));
+}
