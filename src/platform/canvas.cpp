@@ -6,12 +6,19 @@
 
 namespace gp {
 
+namespace {
+
+// What a framebuffer keeps of a colour: its 24 bits of red, green and blue.
+std::uint32_t stored(Colour colour) { return static_cast<std::uint32_t>(colour) & 0xffffffu; }
+
+}  // namespace
+
 Framebuffer::Framebuffer(int width, int height, Colour fill) { resize(width, height, fill); }
 
 void Framebuffer::resize(int width, int height, Colour fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, static_cast<std::uint32_t>(fill));
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, stored(fill));
   ++revision_;
 }
 
@@ -22,16 +29,16 @@ Colour Framebuffer::pixel(int x, int y) const {
 
 void Framebuffer::setPixel(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint32_t>(colour);
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = stored(colour);
   ++revision_;
 }
 
 void Framebuffer::fillRect(int x, int y, int w, int h, Colour colour) {
-  int x0 = std::max(0, x), y0 = std::max(0, y);
-  int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-  for (int yy = y0; yy < y1; ++yy) {
-    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(yy) * width_ + x0,
-                std::max(0, x1 - x0), static_cast<std::uint32_t>(colour));
+  const long long x0 = std::max(0, x), y0 = std::max(0, y);
+  const long long x1 = std::min<long long>(width_, 0LL + x + w);
+  const long long y1 = std::min<long long>(height_, 0LL + y + h);
+  for (long long yy = y0; yy < y1; ++yy) {
+    std::fill_n(pixels_.begin() + yy * width_ + x0, std::max(0LL, x1 - x0), stored(colour));
   }
   ++revision_;
 }
@@ -47,17 +54,142 @@ void Framebuffer::drawPicture(const Framebuffer& picture) {
 
 namespace {
 
-// Largest coordinate handled in integers; a line reaching further is first cut in floating
-// point to a box this far around the area, which leaves its visible pixels as they were to
-// within the rounding of its slope.
-constexpr double kFar = 1 << 20;
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UWide;
 
-// Cuts the segment to the box [lo, hi] in both axes (Liang-Barsky); false when it misses.
-bool cutToBox(double& x1, double& y1, double& x2, double& y2, double lo, double hiX, double hiY) {
+// Rounded endpoints up to kExact pixels out are drawn exactly. A line reaching further
+// (floats go up to 3.4e38) is first cut in floating point to a box kCutBox around the area,
+// measured from its nearer end; only such lines may differ from the exact one.
+constexpr double kExact = 1329227995784915872903807060280344576.0;  // 2^120
+constexpr double kCutBox = 332306998946228968225951765070086144.0;  // 2^118
+
+// floor((a * b + c) / e) for e > 0, and the remainder (a * b + c) - floor * e, for operands
+// whose products fit in the type.
+struct Ops64 {
+  using I = long long;
+  static I floorMulDiv(I a, I b, I c, I e, I* rem) {
+    const I v = a * b + c;
+    I q = v / e;
+    if (v % e != 0 && v < 0) --q;
+    if (rem) *rem = v - q * e;
+    return q;
+  }
+};
+
+struct Ops128 {
+  using I = Wide;
+  static I floorMulDiv(I a, I b, I c, I e, I* rem) {
+    const I v = a * b + c;
+    I q = v / e;
+    if (v % e != 0 && v < 0) --q;
+    if (rem) *rem = v - q * e;
+    return q;
+  }
+};
+
+// The same with a 256-bit intermediate, for operands below 2^126 in magnitude and e below
+// 2^126. A quotient beyond +-2^125 is given as +-2^125 (callers only compare it with
+// bounds that are smaller), its remainder then being meaningless.
+struct OpsBig {
+  using I = Wide;
+  struct U256 {
+    std::uint64_t w[4] = {0, 0, 0, 0};  // least significant first
+  };
+  static UWide magnitude(Wide v) { return v < 0 ? UWide(0) - UWide(v) : UWide(v); }
+  static U256 mul(UWide a, UWide b) {
+    const std::uint64_t x[2] = {std::uint64_t(a), std::uint64_t(a >> 64)};
+    const std::uint64_t y[2] = {std::uint64_t(b), std::uint64_t(b >> 64)};
+    U256 r;
+    for (int i = 0; i < 2; ++i) {
+      UWide carry = 0;
+      for (int j = 0; j < 2; ++j) {
+        UWide t = UWide(x[i]) * y[j] + r.w[i + j] + carry;
+        r.w[i + j] = std::uint64_t(t);
+        carry = t >> 64;
+      }
+      r.w[i + 2] = std::uint64_t(carry);
+    }
+    return r;
+  }
+  static U256 add(U256 a, UWide b) {
+    UWide t = UWide(a.w[0]) + std::uint64_t(b);
+    a.w[0] = std::uint64_t(t);
+    t = (t >> 64) + a.w[1] + std::uint64_t(b >> 64);
+    a.w[1] = std::uint64_t(t);
+    for (int i = 2; i < 4; ++i) {
+      t = (t >> 64) + a.w[i];
+      a.w[i] = std::uint64_t(t);
+    }
+    return a;
+  }
+  static bool less(U256 a, UWide b) {  // a < b
+    if (a.w[3] || a.w[2]) return false;
+    return ((UWide(a.w[1]) << 64) | a.w[0]) < b;
+  }
+  static U256 sub(U256 a, UWide b) {  // a - b, a >= b
+    U256 r;
+    UWide borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+      const std::uint64_t bi = i < 2 ? std::uint64_t(b >> (64 * i)) : 0;
+      const UWide t = UWide(a.w[i]) - bi - borrow;
+      r.w[i] = std::uint64_t(t);
+      borrow = (t >> 64) ? 1 : 0;
+    }
+    return r;
+  }
+  static I floorMulDiv(I a, I b, I c, I e, I* rem) {
+    // v = a * b + c as a sign and a magnitude.
+    const bool productNegative = (a < 0) != (b < 0);
+    U256 m = mul(magnitude(a), magnitude(b));
+    bool negative = productNegative;
+    const UWide cm = magnitude(c);
+    if ((c < 0) == productNegative || c == 0) {
+      m = add(m, cm);
+    } else if (less(m, cm)) {
+      m = add(U256{}, cm - ((UWide(m.w[1]) << 64) | m.w[0]));
+      negative = !productNegative;
+    } else {
+      m = sub(m, cm);
+    }
+    // Long division of the magnitude by e, one bit at a time.
+    const UWide divisor = UWide(e);
+    U256 q;
+    UWide r = 0;
+    for (int bit = 255; bit >= 0; --bit) {
+      r = (r << 1) | ((m.w[bit / 64] >> (bit % 64)) & 1u);
+      if (r >= divisor) {
+        r -= divisor;
+        q.w[bit / 64] |= std::uint64_t(1) << (bit % 64);
+      }
+    }
+    const UWide limit = UWide(1) << 125;
+    const bool big = q.w[3] || q.w[2] || ((UWide(q.w[1]) << 64) | q.w[0]) > limit;
+    Wide quotient = big ? Wide(limit) : Wide((UWide(q.w[1]) << 64) | q.w[0]);
+    Wide remainder = Wide(r);
+    if (negative) {
+      quotient = -quotient;
+      if (remainder != 0) {
+        if (!big) --quotient;
+        remainder = Wide(divisor) - remainder;
+      }
+    }
+    if (rem) *rem = remainder;
+    return quotient;
+  }
+};
+
+// Cuts the segment to the box [-m, w + m] x [-m, h + m] (Liang-Barsky), measuring from the
+// end nearer the area so that its coordinates keep their precision; false when it misses.
+bool cutToBox(double& x1, double& y1, double& x2, double& y2, double w, double h, double m) {
+  bool swap = std::max(std::fabs(x1), std::fabs(y1)) > std::max(std::fabs(x2), std::fabs(y2));
+  if (swap) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   double t0 = 0.0, t1 = 1.0;
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+  const double q[4] = {x1 + m, w + m - x1, y1 + m, h + m - y1};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0.0) {
       if (q[i] < 0.0) return false;
@@ -71,8 +203,9 @@ bool cutToBox(double& x1, double& y1, double& x2, double& y2, double lo, double 
       if (t0 > t1) return false;
     }
   }
-  double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-  double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+  auto keep = [&](double v, double hi) { return std::clamp(v, -m, hi + m); };
+  double nx1 = keep(x1 + t0 * dx, w), ny1 = keep(y1 + t0 * dy, h);
+  double nx2 = keep(x1 + t1 * dx, w), ny2 = keep(y1 + t1 * dy, h);
   x1 = nx1;
   y1 = ny1;
   x2 = nx2;
@@ -80,11 +213,82 @@ bool cutToBox(double& x1, double& y1, double& x2, double& y2, double lo, double 
   return true;
 }
 
-// floor(a / b) for b > 0.
-long long floorDiv(long long a, long long b) {
-  long long q = a / b;
-  if ((a % b != 0) && (a < 0)) --q;
-  return q;
+// A line walked along its major axis from m0 (step 0) to m0 + len (len >= 0). At step i its
+// minor coordinate is n0 + floor((2 i d + len) / (2 len)), the exact position rounded half
+// up (|d| <= len). The major axis has `majorSize` pixels, the minor one `minorSize`.
+template <typename I>
+struct Walk {
+  I m0, n0, len, d;
+  long long majorSize, minorSize;
+};
+
+// The first and last step inside the area, the minor coordinate at the first, and the
+// remainder (2 i d + len) mod (2 len) there, from which the walk goes on incrementally.
+template <typename I>
+struct Steps {
+  I first, last, minor, rest;
+};
+
+template <typename Ops>
+bool visibleSteps(const Walk<typename Ops::I>& w, Steps<typename Ops::I>& out) {
+  using I = typename Ops::I;
+  const I L = w.len, D = w.d, N = w.n0, S = w.minorSize;
+  I lo = std::max<I>(0, -w.m0);
+  I hi = std::min<I>(L, I(w.majorSize) - 1 - w.m0);
+  if (D == 0) {
+    if (N < 0 || N >= S) return false;
+  } else {
+    // minor >= 0 and minor <= S - 1, solved for i.
+    const I twoD = D > 0 ? 2 * D : -2 * D;
+    const I f1 = Ops::floorMulDiv(L, 2 * N + 1, 0, twoD, nullptr);
+    const I f2 = Ops::floorMulDiv(L, 2 * N + 1 - 2 * S, 0, twoD, nullptr);
+    if (D > 0) {
+      lo = std::max(lo, -f1);
+      hi = std::min(hi, -f2 - 1);
+    } else {
+      hi = std::min(hi, f1);
+      lo = std::max(lo, f2 + 1);
+    }
+  }
+  if (lo > hi) return false;
+  if (L == 0) {
+    out = {0, 0, N, 0};
+    return true;
+  }
+  I rest = 0;
+  const I q = Ops::floorMulDiv(2 * lo, D, L, 2 * L, &rest);
+  out = {lo, hi, N + q, rest};
+  return true;
+}
+
+// Sets `n` pixels from offset `at`, one major step each, the minor offset changing when the
+// remainder wraps. Offsets are plain numbers: the step after the last pixel may lead outside.
+template <typename R>
+void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_t majorStep,
+                std::ptrdiff_t minorStep, R rest, R twoLen, R d, std::uint32_t c) {
+  if (d >= 0) {
+    const R inc = 2 * d;
+    for (; n > 0; --n) {
+      px[at] = c;
+      at += majorStep;
+      rest += inc;
+      if (rest >= twoLen) {
+        rest -= twoLen;
+        at += minorStep;
+      }
+    }
+  } else {
+    const R dec = -2 * d;
+    for (; n > 0; --n) {
+      px[at] = c;
+      at += majorStep;
+      rest -= dec;
+      if (rest < 0) {
+        rest += twoLen;
+        at -= minorStep;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -94,71 +298,67 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
     return;
   }
   if (width_ <= 0 || height_ <= 0) return;
-  double x1 = fx1, y1 = fy1, x2 = fx2, y2 = fy2;
-  if (std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) > kFar) {
-    if (!cutToBox(x1, y1, x2, y2, -kFar / 2, width_ + kFar / 2, height_ + kFar / 2)) return;
+  // Endpoints to the nearest pixel, a half going up (exact for every float).
+  double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
+  double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
+  double far = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
+  if (far > kExact) {
+    if (!cutToBox(x1, y1, x2, y2, width_, height_, kCutBox)) return;
+    x1 = std::floor(x1 + 0.5);
+    y1 = std::floor(y1 + 0.5);
+    x2 = std::floor(x2 + 0.5);
+    y2 = std::floor(y2 + 0.5);
+    far = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
   }
-  long long ax = std::llround(x1), ay = std::llround(y1);
-  long long bx = std::llround(x2), by = std::llround(y2);
-  const long long W = width_, H = height_;
-  const auto c = static_cast<std::uint32_t>(colour);
-  bool drew = false;
+  const std::uint32_t c = stored(colour);
+  const double W = width_, H = height_;
 
-  // Walk the major axis; the minor coordinate at step i is a + floor((2 i d + D) / (2 D)),
-  // the Bresenham sequence, so any clipped part is the same pixels as the whole line.
-  long long dx = bx - ax, dy = by - ay;
-  bool steep = std::llabs(dy) > std::llabs(dx);
-  long long major0 = steep ? ay : ax, major1 = steep ? by : bx;
-  long long minor0 = steep ? ax : ay, minor1 = steep ? bx : by;
-  long long majorLimit = steep ? H : W, minorLimit = steep ? W : H;
-  long long D = std::llabs(major1 - major0);
-  long long sMajor = major1 >= major0 ? 1 : -1;
-  long long d = minor1 - minor0;  // signed minor change
-  auto minorAt = [&](long long i) -> long long {
-    if (D == 0) return minor0;
-    // Round half away from the start so that the line is symmetric.
-    long long num = 2 * i * d + (d >= 0 ? D : -D);
-    return minor0 + (d >= 0 ? floorDiv(num, 2 * D) : -floorDiv(-num, 2 * D));
-  };
-  // Steps whose major coordinate lies inside the area.
-  long long iLo, iHi;
-  if (sMajor > 0) {
-    iLo = std::max(0LL, -major0);
-    iHi = std::min(D, majorLimit - 1 - major0);
-  } else {
-    iLo = std::max(0LL, major0 - (majorLimit - 1));
-    iHi = std::min(D, major0);
+  // The major axis is the longer one; it is walked upwards, so that a line is the same
+  // pixels whichever end it is drawn from.
+  const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
+  double m0 = steep ? y1 : x1, n0 = steep ? x1 : y1, m1 = steep ? y2 : x2, n1 = steep ? x2 : y2;
+  if (m1 < m0) {
+    std::swap(m0, m1);
+    std::swap(n0, n1);
   }
-  if (iLo > iHi) return;
-  // Narrow to the steps whose minor coordinate lies inside too (it is monotone in i).
-  auto inside = [&](long long m) { return m >= 0 && m < minorLimit; };
-  auto firstWhere = [&](long long lo, long long hi, auto pred) {
-    // smallest i in [lo, hi] with pred(i), hi + 1 when none; pred is monotone false->true
-    while (lo <= hi) {
-      long long mid = lo + (hi - lo) / 2;
-      if (pred(mid)) {
-        hi = mid - 1;
-      } else {
-        lo = mid + 1;
-      }
+  const long long majorSize = steep ? height_ : width_, minorSize = steep ? width_ : height_;
+  const std::ptrdiff_t majorStep = steep ? width_ : 1, minorStep = steep ? 1 : width_;
+  std::uint32_t* const px = pixels_.data();
+
+  if (x1 >= 0 && x1 < W && x2 >= 0 && x2 < W && y1 >= 0 && y1 < H && y2 >= 0 && y2 < H) {
+    // Wholly inside: no clipping.
+    const auto a = static_cast<long long>(m0), b = static_cast<long long>(n0);
+    const auto len = static_cast<long long>(m1) - a, d = static_cast<long long>(n1) - b;
+    walkPixels<long long>(px, a * majorStep + b * minorStep, len + 1, majorStep, minorStep, len,
+                          2 * len, d, c);
+  } else if (far <= 536870912.0) {  // 2^29: products of the set-up stay within 64 bits
+    Walk<long long> w{static_cast<long long>(m0), static_cast<long long>(n0),
+                      static_cast<long long>(m1 - m0), static_cast<long long>(n1 - n0),
+                      majorSize, minorSize};
+    Steps<long long> st;
+    if (!visibleSteps<Ops64>(w, st)) return;
+    walkPixels<long long>(px, (w.m0 + st.first) * majorStep + st.minor * minorStep,
+                          st.last - st.first + 1, majorStep, minorStep, st.rest, 2 * w.len, w.d,
+                          c);
+  } else {
+    // Coordinates to 2^120 in 128 bits; set-up products need 256 bits beyond 2^60.
+    Walk<Wide> w{static_cast<Wide>(m0), static_cast<Wide>(n0), 0, 0, majorSize, minorSize};
+    w.len = static_cast<Wide>(m1) - w.m0;
+    w.d = static_cast<Wide>(n1) - w.n0;
+    Steps<Wide> st;
+    const bool medium = far <= 1152921504606846976.0;  // 2^60
+    if (!(medium ? visibleSteps<Ops128>(w, st) : visibleSteps<OpsBig>(w, st))) return;
+    const auto at = static_cast<std::ptrdiff_t>((w.m0 + st.first) * majorStep +
+                                                st.minor * minorStep);
+    const auto n = static_cast<long long>(st.last - st.first + 1);
+    if (medium) {
+      walkPixels<long long>(px, at, n, majorStep, minorStep, static_cast<long long>(st.rest),
+                            static_cast<long long>(2 * w.len), static_cast<long long>(w.d), c);
+    } else {
+      walkPixels<Wide>(px, at, n, majorStep, minorStep, st.rest, 2 * w.len, w.d, c);
     }
-    return lo;
-  };
-  if (d >= 0) {
-    iLo = firstWhere(iLo, iHi, [&](long long i) { return minorAt(i) >= 0; });
-    iHi = firstWhere(iLo, iHi, [&](long long i) { return minorAt(i) >= minorLimit; }) - 1;
-  } else {
-    iLo = firstWhere(iLo, iHi, [&](long long i) { return minorAt(i) < minorLimit; });
-    iHi = firstWhere(iLo, iHi, [&](long long i) { return minorAt(i) < 0; }) - 1;
   }
-  for (long long i = iLo; i <= iHi; ++i) {
-    long long mj = major0 + sMajor * i, mn = minorAt(i);
-    if (!inside(mn)) continue;
-    long long px = steep ? mn : mj, py = steep ? mj : mn;
-    pixels_[static_cast<std::size_t>(py * W + px)] = c;
-    drew = true;
-  }
-  if (drew) ++revision_;
+  ++revision_;
 }
 
 }  // namespace gp

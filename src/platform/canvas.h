@@ -21,9 +21,11 @@ class Canvas {
   virtual void line(float x1, float y1, float x2, float y2, Colour colour) = 0;
 };
 
-// An RGB framebuffer. Lines: endpoints rounded to the nearest pixel, both ends drawn, clipped
-// exactly to the area; far-out coordinates cost only their visible part; non-finite
-// coordinates draw nothing.
+// An RGB framebuffer. Lines: endpoints rounded to the nearest pixel (a half going up), both
+// ends drawn, clipped exactly to the area (the pixels drawn are those of the whole line that
+// fall inside); far-out coordinates cost only their visible part; non-finite coordinates
+// draw nothing. Between its rounded ends a line takes, at each step along its longer axis,
+// the pixel nearest to the exact line (a half going up), so it is the same drawn either way.
 class Framebuffer : public Canvas {
  public:
   Framebuffer() = default;
@@ -41,7 +43,7 @@ class Framebuffer : public Canvas {
   Colour pixel(int x, int y) const;
   void setPixel(int x, int y, Colour colour);
 
-  // Pixels row by row from the top, each r + 256 g + 65536 b.
+  // Pixels row by row from the top, each r + 256 g + 65536 b (a colour keeps its low 24 bits).
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
   // Shows `picture` from the top left corner: what lies outside this area is cropped,
@@ -71,8 +73,11 @@ class RecordingCanvas : public Canvas {
   std::vector<Line> lines;
 };
 
-// BMP files: written as 24-bit; read as other programs write them (24- and 32-bit,
-// bottom-up and top-down). A damaged, truncated or absurd file is refused with a message.
+// BMP files: written as 24-bit bottom-up; read as other programs write them (24- and 32-bit,
+// bottom-up and top-down, the info header and its longer versions, 32-bit channel masks that
+// each take one byte). A damaged, truncated or absurd file, or one of another depth or
+// compression, is refused with a message naming the file. writeBmp returns an error message,
+// nullopt on success; a failed write leaves no partial file.
 std::optional<std::string> writeBmp(const std::filesystem::path& path, const Framebuffer& image);
 struct BmpResult {
   std::optional<Framebuffer> image;

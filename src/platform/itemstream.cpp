@@ -1,5 +1,7 @@
 #include "platform/itemstream.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <fstream>
@@ -13,7 +15,9 @@ namespace gp {
 ItemReader::ItemReader(const std::filesystem::path& path) : name_(path.string()) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    throw FileError("cannot open " + name_ + ": no such file");
+    throw FileError("cannot open " + name_ + (std::filesystem::exists(path, ec)
+                                                  ? ": not a regular file"
+                                                  : ": no such file"));
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("cannot open " + name_);
@@ -34,6 +38,8 @@ ItemReader ItemReader::fromText(std::string text, std::string name) {
 
 void ItemReader::close() {
   open_ = false;
+  itemLine_ = 0;
+  line_ = 1;
   pendingEmpty_ = false;
   data_.clear();
   pos_ = 0;
@@ -67,6 +73,7 @@ std::optional<Item> ItemReader::next() {
     return Item{};
   }
   if (atEnd()) return std::nullopt;
+  itemLine_ = line_;
   Item item;
   if (data_[pos_] == '"') {
     item.quoted = true;
@@ -76,7 +83,7 @@ std::optional<Item> ItemReader::next() {
     std::size_t eol = data_.find('\n', pos_ + 1);
     if (eol != std::string::npos && eol < stop) stop = eol;
     item.text = data_.substr(pos_ + 1, stop - pos_ - 1);
-    if (!item.text.empty() && item.text.back() == '\r') item.text.pop_back();
+    if (stop != close && !item.text.empty() && item.text.back() == '\r') item.text.pop_back();
     pos_ = (stop == close) ? stop + 1 : stop;
     // Whatever stands between the closing quote and the separator is ignored.
     while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\n') ++pos_;
@@ -99,31 +106,53 @@ std::optional<Item> ItemReader::next() {
 }
 
 [[noreturn]] void ItemReader::fail(const std::string& what) const {
-  throw FileError(name_ + ", line " + std::to_string(line_) + ": " + what);
+  throw FileError(name_ + ", line " + std::to_string(itemLine_) + ": " + what);
 }
 
-std::string ItemReader::readText() {
+Item ItemReader::nextOrFail() {
   auto item = next();
-  if (!item) fail("the file ends too early");
-  return item->text;
+  if (!item) {
+    if (itemLine_ == 0) throw FileError(name_ + ": the file holds no item");
+    throw FileError(name_ + ": the file ends after line " + std::to_string(itemLine_) +
+                    " where more items were expected");
+  }
+  return std::move(*item);
 }
+
+std::string ItemReader::readText() { return nextOrFail().text; }
 
 double ItemReader::readNumber() {
-  auto item = next();
-  if (!item) fail("the file ends too early");
-  auto v = strictNumber(item->text);
-  if (!v) fail("\"" + item->text + "\" is not a number");
+  Item item = nextOrFail();
+  auto v = strictNumber(item.text);
+  if (!v) fail("\"" + item.text + "\" is not a number");
   return *v;
 }
 
 std::int16_t ItemReader::readTag() {
-  auto item = next();
-  if (!item) fail("the file ends too early");
-  auto v = strictNumber(item->text);
-  if (!v) fail("\"" + item->text + "\" is not a number");
+  Item item = nextOrFail();
+  auto v = strictNumber(item.text);
+  if (!v) fail("\"" + item.text + "\" is not a number");
   double r = roundHalfEven(*v);
-  if (r < -32768.0 || r > 32767.0) fail("tag " + item->text + " does not fit in 16 bits");
+  if (r < -32768.0 || r > 32767.0) fail("tag " + item.text + " does not fit in 16 bits");
   return static_cast<std::int16_t>(r);
+}
+
+std::vector<double> ItemReader::readNumbers(std::size_t count) {
+  std::vector<double> fields;
+  fields.reserve(std::min<std::size_t>(count, 64));
+  for (std::size_t i = 0; i < count; ++i) {
+    auto item = next();
+    if (!item) {
+      if (i == 0) nextOrFail();  // the usual message for a file that ends between records
+      throw FileError(name_ + ", line " + std::to_string(itemLine_) + ": the record ends with " +
+                      "the file after " + std::to_string(i) + " of " + std::to_string(count) +
+                      " fields");
+    }
+    auto v = strictNumber(item->text);
+    if (!v) fail("\"" + item->text + "\" is not a number");
+    fields.push_back(*v);
+  }
+  return fields;
 }
 
 Field Field::number(double v) { return Field{numberText(v), false}; }

@@ -46,18 +46,25 @@ class ItemReader {
   std::string readText();
   double readNumber();          // the item must spell a number, quoted or not
   std::int16_t readTag();       // a whole number that fits in 16 bits, signed
+  // A record of `count` numbers read whole; a record cut short by the end of the file is a
+  // FileError that says how many fields it had.
+  std::vector<double> readNumbers(std::size_t count);
 
   const std::string& name() const { return name_; }
-  std::size_t lineNumber() const { return line_; }
+  // The line (from 1) of the item read last; 0 before the first.
+  std::size_t lineNumber() const { return itemLine_; }
 
+  // Throws FileError "<name>, line <n>: <what>" for the item read last.
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
   void skipBlankSpace();
+  Item nextOrFail();
   std::string data_;
   std::string name_;
   std::size_t pos_ = 0;
-  std::size_t line_ = 1;
+  std::size_t line_ = 1;      // line of pos_
+  std::size_t itemLine_ = 0;  // line of the item read last
   bool open_ = false;
   bool pendingEmpty_ = false;
 };

@@ -7,7 +7,8 @@
 
 namespace gp {
 
-// The leading numeric text of `text` (blanks ignored), 0 when there is none.
+// The number that `text` starts with, 0 when there is none: leading blanks skipped, then
+// the longest decimal number (sign, digits with one optional point, optional exponent).
 // Used for list items, the floor box and other values that never fail.
 double leadingNumber(std::string_view text);
 
@@ -16,7 +17,8 @@ double leadingNumber(std::string_view text);
 // non-finite values.
 std::optional<double> strictNumber(std::string_view text);
 
-// Shortest decimal form with at most 15 significant digits: "0.056", "1850", "-270".
+// Shortest decimal form with at most 15 significant digits, whatever the locale: "0.056",
+// "1850", "-270", "1E-05", "1E+15".
 std::string numberText(double value);
 
 // The first n characters of `text`.

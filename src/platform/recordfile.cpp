@@ -2,10 +2,23 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace gp {
+
+namespace {
+
+// Byte offset of record i (from 1); false when it lies beyond what a file offset can hold.
+bool recordOffset(std::size_t i, std::size_t length, off_t& at) {
+  constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<off_t>::max());
+  if (i == 0 || length == 0 || i - 1 > (kMax - length) / length) return false;
+  at = static_cast<off_t>((i - 1) * length);
+  return true;
+}
+
+}  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength, bool create)
     : length_(recordLength), name_(path.string()) {
@@ -36,10 +49,10 @@ std::size_t RecordFile::count() const {
 }
 
 std::optional<std::vector<std::uint8_t>> RecordFile::read(std::size_t i) const {
-  if (fd_ < 0 || i == 0) return std::nullopt;
+  off_t at = 0;
+  if (fd_ < 0 || !recordOffset(i, length_, at)) return std::nullopt;
   std::vector<std::uint8_t> bytes(length_);
   std::size_t done = 0;
-  const off_t at = static_cast<off_t>((i - 1) * length_);
   while (done < length_) {
     ssize_t n = ::pread(fd_, bytes.data() + done, length_ - done, at + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
@@ -50,9 +63,9 @@ std::optional<std::vector<std::uint8_t>> RecordFile::read(std::size_t i) const {
 }
 
 bool RecordFile::write(std::size_t i, const std::vector<std::uint8_t>& bytes) {
-  if (fd_ < 0 || i == 0 || bytes.size() != length_) return false;
+  off_t at = 0;
+  if (fd_ < 0 || bytes.size() != length_ || !recordOffset(i, length_, at)) return false;
   std::size_t done = 0;
-  const off_t at = static_cast<off_t>((i - 1) * length_);
   while (done < length_) {
     ssize_t n = ::pwrite(fd_, bytes.data() + done, length_ - done, at + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
