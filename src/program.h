@@ -55,6 +55,13 @@ class Program {
   std::string floortext;
   std::string designfile1, designfile2;
 
+  // Names kept by the capture commands: the name typed at the last capture and its view file;
+  // the name last picked in the image list and what Display image worked out from it.
+  struct CaptureNames {
+    std::string capname, capviewfile;
+    std::string imagefile, imagebase, imageext, imageviewfile, imagebmpfile;
+  } capture;
+
   // The windows, each created the first time something refers to it.
   Tarvel& tarvel();
   Easyviews& easyviews();

@@ -3,6 +3,7 @@
 // its refusal of boxes that hold no number.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -141,7 +142,11 @@ TEST(RotationWalk, ACornerClickStepsTwice) {
   EXPECT_EQ(s.p->view.rotlasty, -1750);
 }
 
-TEST(RotationWalk, RightAfterThreeLeftwardSteps) {
+class RotationScripts : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RotationScripts, RightAfterThreeLeftwardSteps) {
+  const bool qt = GetParam();
+  if (qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   gptest::WorkDir dir;
   dir.copyShippedData();
   std::string script = std::string(kActivatedStart) +
@@ -152,11 +157,17 @@ TEST(RotationWalk, RightAfterThreeLeftwardSteps) {
                        "text tarvel.perptxtx\ntext tarvel.perptxty\n"
                        "click tarvel.reactivateleftbtn\nclick tarvel.rotleftbtn\n"
                        "text tarvel.perptxtx\ntext tarvel.perptxty\n";
-  gptest::ScriptResult r = gptest::runScript(dir, script);
+  gptest::ScriptResult r = gptest::runScript(dir, script, qt ? "--qt" : "");
   EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   // "left" at x 1850, y -1750 (the high-x side) walks side 4: y down, over the corner.
   EXPECT_EQ(r.out, "1550\n1650\n-1850\n1850\n-1750\n1750\n-1850\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Rotation, RotationScripts, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "Qt" : "Headless");
+                         });
 
 // An eye set inside the square by a preset and SET: the walk moves x from there until the
 // value read back reaches the limit, then follows the square.
