@@ -16,6 +16,7 @@ class ShippedFolder {
   ShippedFolder() {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() / ("gp-bench-view-" + std::to_string(rd()));
+    std::filesystem::create_directories(root_);
     const auto data = std::filesystem::path(GP_SOURCE_DIR) / "data";
     for (const char* d : {"datah", "pals"}) {
       std::filesystem::copy(data / d, root_ / d, std::filesystem::copy_options::recursive);
@@ -34,7 +35,7 @@ class ShippedFolder {
   std::filesystem::path root_;
 };
 
-void BM_StartUp(benchmark::State& state) {
+void BM_LoadHandlerToPicture(benchmark::State& state) {
   ShippedFolder folder;
   for (auto _ : state) {
     gp::Program p(folder.root());
@@ -44,7 +45,7 @@ void BM_StartUp(benchmark::State& state) {
     if (!p.report.messages().empty()) state.SkipWithError(p.report.messages().front().c_str());
   }
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHandlerToPicture)->Unit(benchmark::kMillisecond);
 
 // One click of a step button: clear and repaint of the last start group.
 void BM_ViewStep(benchmark::State& state) {

@@ -94,6 +94,10 @@ TEST(Gpscript, CanvasWritesTheDrawingAreaAsBmp) {
   EXPECT_EQ(le32(bmp, 18), 897u);
   EXPECT_EQ(le32(bmp, 22), 581u);
   EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24);
+  gp::BmpResult back = gp::readBmp(dir.path("pic.bmp"));
+  ASSERT_TRUE(back.image) << back.error;
+  EXPECT_EQ(back.image->width(), 897);
+  EXPECT_EQ(back.image->height(), 581);
   std::string strip = dir.read("strip.bmp");
   ASSERT_GE(strip.size(), 54u);
   EXPECT_EQ(le32(strip, 18), 17u);
@@ -252,6 +256,7 @@ TEST(GpscriptRunner, ActsOnlyOnShownEnabledControlsOfShownWindows) {
 TEST(GpscriptRunner, ReportedFailuresLetTheScriptGoOn) {
   gptest::WorkDir dir;
   auto p = started(dir);
+  p->report.clear();  // the start-up's own report of the missing start file
   p->tarvel().shopfm.onClick = [&] { p->report.error("cannot read datah/x.txt"); };
   p->tarvel().fillscreen.onClick = [] { throw std::runtime_error("bad number"); };
   auto r = runIn(*p, "click tarvel.shopfm\nclick tarvel.fillscreen\ncaption tarvel\n");

@@ -190,6 +190,10 @@ TEST(Framebuffer, LinesOutToFloatRangeDrawTheirVisiblePartExactly) {
     for (auto [x, y] : up) steep.insert({y, x});
     EXPECT_EQ(drawn(897, 897, 20, 10, a / 2, a), steep) << a;
   }
+  // Steeper by less than a double can tell at this distance: rows are the major axis.
+  Pixels nearDiagonal;
+  for (int y = 300; y < 581; ++y) nearDiagonal.insert({200 + y, y});
+  EXPECT_EQ(drawn(897, 581, 500, 300, 0x1p100f, 0x1p100f), nearDiagonal);
   // Both ends far, through the origin with slopes b / a.
   for (float k : {0x1p20f, 0x1p40f, 0x1p70f, 0x1p100f}) {
     for (auto [a, b] : {std::pair{1, 1}, {2, 1}, {7, 3}, {3, 7}, {50, 49}, {1, 0}, {5, 13}}) {

@@ -332,14 +332,27 @@ void horizdec_Click(Program& p) { shiftStep(p, false, -1); }
 
 void cventerbtn_Click(Program& p) {
   Tarvel& t = p.tarvel();
-  const std::array<forms::TextBox*, 9> boxes{&t.perptxtx,  &t.perptxty,  &t.perptxtz,
-                                             &t.focustxtx, &t.focustxty, &t.focustxtz,
-                                             &t.magtxt,    &t.verttxt,   &t.horiztxt};
+  struct Box {
+    forms::TextBox* box;
+    const char* shows;
+  };
+  const std::array<Box, 9> boxes{{{&t.perptxtx, "eye x"},
+                                  {&t.perptxty, "eye y"},
+                                  {&t.perptxtz, "eye z"},
+                                  {&t.focustxtx, "focus x"},
+                                  {&t.focustxty, "focus y"},
+                                  {&t.focustxtz, "focus z"},
+                                  {&t.magtxt, "magnification"},
+                                  {&t.verttxt, "vertical shift"},
+                                  {&t.horiztxt, "horizontal shift"}}};
+  // Every box is checked before anything changes: a refused SET leaves the view, the scene
+  // and the picture as they were.
   std::array<ViewEntry, 9> read;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    std::optional<ViewEntry> e = viewEntryFromText(boxes[i]->text);
+    std::optional<ViewEntry> e = viewEntryFromText(boxes[i].box->text);
     if (!e) {
-      p.report.error("SET: the box " + boxes[i]->name() + " holds \"" + boxes[i]->text +
+      p.report.error(std::string("SET: the ") + boxes[i].shows + " box (" +
+                     boxes[i].box->name() + ") holds \"" + boxes[i].box->text +
                      "\", which is not a number; the view is unchanged");
       return;
     }

@@ -270,23 +270,19 @@ void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_
     const R inc = 2 * d;
     for (; n > 0; --n) {
       px[at] = c;
-      at += majorStep;
       rest += inc;
-      if (rest >= twoLen) {
-        rest -= twoLen;
-        at += minorStep;
-      }
+      const bool wrap = rest >= twoLen;  // kept free of branches: the pattern is irregular
+      rest -= wrap ? twoLen : R(0);
+      at += majorStep + (wrap ? minorStep : 0);
     }
   } else {
     const R dec = -2 * d;
     for (; n > 0; --n) {
       px[at] = c;
-      at += majorStep;
       rest -= dec;
-      if (rest < 0) {
-        rest += twoLen;
-        at -= minorStep;
-      }
+      const bool wrap = rest < 0;
+      rest += wrap ? twoLen : R(0);
+      at += majorStep - (wrap ? minorStep : 0);
     }
   }
 }
@@ -315,7 +311,13 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
 
   // The major axis is the longer one; it is walked upwards, so that a line is the same
   // pixels whichever end it is drawn from.
-  const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
+  bool steep;
+  if (far <= 4503599627370496.0) {  // 2^52: differences exact in doubles
+    steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
+  } else {
+    const Wide dx = Wide(x2) - Wide(x1), dy = Wide(y2) - Wide(y1);
+    steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
+  }
   double m0 = steep ? y1 : x1, n0 = steep ? x1 : y1, m1 = steep ? y2 : x2, n1 = steep ? x2 : y2;
   if (m1 < m0) {
     std::swap(m0, m1);

@@ -84,13 +84,8 @@ std::string numberText(double value) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
   std::string s(buf, res.ptr);
-  // Exponents are written "1E-05", "1.5E+20": upper case, at least two digits.
-  std::size_t e = s.find('e');
-  if (e != std::string::npos) {
-    s[e] = 'E';
-    std::size_t digits = e + 2;  // after the sign
-    if (s.size() - digits < 2) s.insert(digits, "0");
-  }
+  // Exponents as "1E-05", "1.5E+20" (to_chars writes at least two exponent digits).
+  std::replace(s.begin(), s.end(), 'e', 'E');
   return s;
 }
 

@@ -27,8 +27,10 @@ QApplication& app() {
   static int argc = 1;
   static char name[] = "gpqttests";
   static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
+  // Never destroyed: Qt's own objects are torn down at exit in an order a static application
+  // object would not survive.
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
 }
 
 // A started program under the Qt front end, in a fresh working folder.
@@ -37,7 +39,10 @@ struct Shown {
   gp::Program program{dir.root()};
   gp::QtFrontEnd frontEnd{(app(), program)};
 
-  Shown() { frontEnd.start(); }
+  Shown() {
+    dir.copyShippedData();
+    frontEnd.start();
+  }
   gp::Tarvel& tarvel() { return program.tarvel(); }
   QWidget* widget(const gp::forms::Control& c) { return frontEnd.widget(c); }
   QImage grab(const gp::forms::Window& w) { return frontEnd.widget(w)->grab().toImage(); }
@@ -132,6 +137,7 @@ TEST(QtFrontEnd, AListPickMirrorsTheSelectionAndRunsThePickOnce) {
   Shown s;
   gp::Tarvel& t = s.tarvel();
   auto& list = t.incrementlist;
+  list.clear();
   for (const char* item : {"500", "300", "100", ".01 ", " "}) list.addItem(item);
   list.visible = true;
   int picks = 0;
@@ -255,6 +261,10 @@ TEST(QtFrontEnd, ReportsShowInTheMainWindowUntilDismissed) {
   }
   ASSERT_NE(dismiss, nullptr);
   EXPECT_TRUE(dismiss->isVisible());
+  // Shown over the bottom of the drawing area, covering none of the buttons around it.
+  QRect strip = dismiss->parentWidget()->geometry();
+  EXPECT_TRUE(QRect(120, 0, 897, 581).contains(strip)) << strip.y() << " " << strip.height();
+  EXPECT_EQ(strip.bottom(), 580);
   // The work goes on meanwhile: other controls still take clicks.
   int clicks = 0;
   t.shopfm.onClick = [&] { ++clicks; };

@@ -100,10 +100,11 @@ const Framing kNone{0, 0};
 // height, file z the world's -y), centred on its plan point.
 std::string post() {
   Element e;
-  int c = colourOf("post");
+  const int side = colourOf("post"), across = colourOf("postside"), end = colourOf("postend");
   // The faces seen from the usual eye (low y, high x and the top once stood up) come first,
   // so that they win ties in the painter's order.
-  e.box({0, 0, 0}, {kMember, kFloorHeight, kMember}, c, kOutline, 1, {6, 3, 2, 1, 4, 5});
+  e.box({0, 0, 0}, {kMember, kFloorHeight, kMember}, {side, end, side, end, across, across},
+        kOutline, 1, {6, 3, 2, 1, 4, 5});
   e.setWireColours(wires(shade2("post"), 0, 0, 0, 0));
   return e.text("Post: 16 by 16 and 128 long along y; stood upright by its placement");
 }
@@ -111,9 +112,9 @@ std::string post() {
 // A beam from the face of one post to the next (y 0..176), under the top of the floor.
 std::string beam() {
   Element e;
-  int c = colourOf("beam");
-  e.box({0, 0, kBeamBottom}, {kMember, kBeamLength, kFloorHeight}, c, kOutline, 1,
-        {6, 3, 4, 2, 1, 5});
+  const int side = colourOf("beam"), top = colourOf("beamtop"), end = colourOf("beamend");
+  e.box({0, 0, kBeamBottom}, {kMember, kBeamLength, kFloorHeight},
+        {side, end, side, end, top, top}, kOutline, 1, {6, 3, 4, 2, 1, 5});
   e.setWireColours(wires(shade2("beam"), 0, 0, 0, 0));
   return e.text("Beam: 16 by 16 and 176 long along y between two posts; z 112..128");
 }
@@ -121,14 +122,14 @@ std::string beam() {
 // A roof plate over one bay, from post centre line to post centre line, with standing seams.
 std::string roof() {
   Element e;
-  int c = colourOf("roof");
+  const int c = colourOf("roof"), edge = colourOf("roofedge");
   const int lo = kRoofLow, hi = kRoofHigh, z0 = kRoofBase, z1 = kRoofBase + kRoofThickness;
   e.faceZ(z1, lo, hi, lo, hi, 6, c, {1, kRoofRibs}, 1);
-  e.faceY(lo, lo, hi, z0, z1, 4, c, kOutline, 1);
-  e.faceX(hi, lo, hi, z0, z1, 3, c, kOutline, 1);
-  e.faceX(lo, lo, hi, z0, z1, 1, c, kOutline, 1);
-  e.faceY(hi, lo, hi, z0, z1, 2, c, kOutline, 1);
-  e.faceZ(z0, lo, hi, lo, hi, 5, c, kNone, 1);
+  e.faceY(lo, lo, hi, z0, z1, 4, edge, kOutline, 1);
+  e.faceX(hi, lo, hi, z0, z1, 3, edge, kOutline, 1);
+  e.faceX(lo, lo, hi, z0, z1, 1, edge, kOutline, 1);
+  e.faceY(hi, lo, hi, z0, z1, 2, edge, kOutline, 1);
+  e.faceZ(z0, lo, hi, lo, hi, 5, edge, kNone, 1);
   for (int k = 1; k < kRoofRibs; ++k) {
     int x = lo + (hi - lo) * k / kRoofRibs;
     e.line(2, {x, lo, z1}, {x, hi, z1});
@@ -175,22 +176,27 @@ std::string panel(const PanelVariant& v, const Cut& cut) {
               {glazedRows, kGlazingPattern.columns}, 3);
       patternLines(e, 3, yf, x0 + s, x1 - s, zs, h - s, glazedRows, kGlazingPattern.columns);
     }
-    e.faceY(yf, x0 + s, x1 - s, 0, s, 4, frame, kOutline, 1);  // bottom rail
   } else {
     const DoorLayout& d = v.doors;
     const int width = d.leaves * d.leafWidth;
     const int start = (kPanelLow + kPanelHigh) / 2 - width / 2, end = start + width;
     if (start < x0 + s || end > x1 - s) throw std::logic_error("door leaves outside the frame");
+    const int top = s + d.leafHeight;
     for (int k = 0; k < d.leaves; ++k) {
       int lx = start + k * d.leafWidth;
-      e.faceY(yf, lx, lx + d.leafWidth, 0, d.leafHeight, 4, colourOf(v.infill), {kLeafPanels, 1},
-              4);
+      e.faceY(yf, lx, lx + d.leafWidth, s, top, 4, colourOf(v.infill), {kLeafPanels, 1}, 4);
     }
     const int wall = colourOf("wall");
-    e.faceY(yf, x0 + s, start, 0, d.leafHeight, 4, wall, kNone, 5);
-    e.faceY(yf, end, x1 - s, 0, d.leafHeight, 4, wall, kNone, 5);
-    e.faceY(yf, x0 + s, x1 - s, d.leafHeight, h - s, 4, wall, kNone, 5);
+    e.faceY(yf, x0 + s, start, s, top, 4, wall, kNone, 5);
+    e.faceY(yf, end, x1 - s, s, top, 4, wall, kNone, 5);
+    e.faceY(yf, x0 + s, x1 - s, top, h - s, 4, wall, kNone, 5);
+    // The panel's own lines between the leaves' panels, as their framing shows them.
+    for (int k = 0; k < d.leaves; ++k) {
+      int lx = start + k * d.leafWidth;
+      patternLines(e, 4, yf, lx, lx + d.leafWidth, s, top, kLeafPanels, 1);
+    }
   }
+  e.faceY(yf, x0 + s, x1 - s, 0, s, 4, frame, kOutline, 1);    // bottom rail or sill
   e.faceY(yf, x0, x0 + s, 0, h, 4, frame, kOutline, 1);          // left stile
   e.faceY(yf, x1 - s, x1, 0, h, 4, frame, kOutline, 1);          // right stile
   e.faceY(yf, x0 + s, x1 - s, h - s, h, 4, frame, kOutline, 1);  // top rail

@@ -61,8 +61,11 @@ void Element::faceZ(int z, int x0, int x1, int y0, int y1, int kind, int colour,
   face({x0, y0, z}, {x1, y0, z}, {x0, y1, z}, {x1, y1, z}, kind, colour, f, group);
 }
 
-void Element::box(P3 lo, P3 hi, int colour, Framing f, int group, std::array<int, 6> order) {
+void Element::box(P3 lo, P3 hi, std::array<int, 6> colours, Framing f, int group,
+                  std::array<int, 6> order) {
   for (int kind : order) {
+    if (kind < 1 || kind > 6) throw std::logic_error("box face kind outside 1..6");
+    const int colour = colours[static_cast<std::size_t>(kind - 1)];
     switch (kind) {
       case 1: faceX(lo.x, lo.y, hi.y, lo.z, hi.z, 1, colour, f, group); break;
       case 2: faceY(hi.y, lo.x, hi.x, lo.z, hi.z, 2, colour, f, group); break;

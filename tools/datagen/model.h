@@ -50,8 +50,10 @@ class Element {
   void faceZ(int z, int x0, int x1, int y0, int y1, int kind, int colour, Framing f, int group);
 
   // The six faces of a box, kinds as the cube reader numbers them (1 side at x1, 2 at y2,
-  // 3 at x2, 4 at y1, 5 bottom, 6 top), in the order given by `order` (a permutation of 1..6).
-  void box(P3 lo, P3 hi, int colour, Framing f, int group, std::array<int, 6> order);
+  // 3 at x2, 4 at y1, 5 bottom, 6 top), in the order given by `order` (a permutation of 1..6);
+  // `colours` holds the face colour of each kind (index 0 for kind 1).
+  void box(P3 lo, P3 hi, std::array<int, 6> colours, Framing f, int group,
+           std::array<int, 6> order);
 
   void setWireColours(std::array<int, 7> colours) { wire_ = colours; }
   // Text after the last section (a transformation script), items separated as written.

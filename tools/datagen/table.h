@@ -38,16 +38,21 @@ struct Family {
   Rgb base;
 };
 
-inline constexpr std::array<Family, 16> kNamedFamilies{{
+inline constexpr std::array<Family, 21> kNamedFamilies{{
     {"frame", {132, 82, 40}},      // brown stiles and rails of the panels
     {"orange", {244, 142, 46}},    // orange panel infill
     {"yellow", {242, 208, 70}},    // yellow panel infill
     {"glazing", {170, 196, 214}},  // grey glazing of the panels
-    {"leaf", {146, 150, 156}},     // door leaves
+    {"leaf", {126, 132, 140}},     // door leaves
     {"wall", {224, 212, 184}},     // wall around the doors
-    {"post", {136, 26, 24}},       // posts
-    {"beam", {184, 50, 42}},       // beams
-    {"roof", {124, 74, 160}},      // roof plates
+    {"post", {140, 28, 26}},       // posts: the sides across file x
+    {"postside", {112, 22, 20}},   //   the sides across file z
+    {"postend", {186, 58, 50}},    //   the ends (the top once stood up)
+    {"beam", {184, 50, 42}},       // beams: the sides across x
+    {"beamtop", {222, 92, 80}},    //   top and bottom
+    {"beamend", {150, 38, 32}},    //   the ends against the posts
+    {"roof", {124, 74, 160}},      // roof plates: the top
+    {"roofedge", {92, 52, 120}},   //   the edges and the underside
     {"grid", {96, 112, 132}},      // layout grid on the ground
     {"marker", {214, 150, 0}},     // bay markers
     {"xaxis", {200, 30, 30}},      // X axis
@@ -60,16 +65,15 @@ inline constexpr std::array<Family, 16> kNamedFamilies{{
 // The ramp that fills the families after the named ones: these greys, then every hue at every
 // level, in that order. A level up to 1 darkens the hue (base x level); a level above 1 mixes
 // it with white (level 1.5 is halfway to white).
-inline constexpr std::array<int, 8> kGreyRamp{{32, 64, 96, 128, 160, 192, 224, 248}};
-inline constexpr std::array<Rgb, 9> kRampHues{{{255, 0, 0},
+inline constexpr std::array<int, 9> kGreyRamp{{24, 48, 80, 112, 144, 176, 208, 232, 248}};
+inline constexpr std::array<Rgb, 8> kRampHues{{{255, 0, 0},
                                                {255, 128, 0},
                                                {255, 255, 0},
                                                {0, 200, 0},
                                                {0, 200, 200},
                                                {0, 96, 255},
                                                {128, 0, 255},
-                                               {255, 0, 160},
-                                               {150, 100, 50}}};
+                                               {255, 0, 160}}};
 inline constexpr std::array<double, 6> kRampLevels{{0.35, 0.55, 0.75, 1.0, 1.35, 1.65}};
 // The last two entries, after the families.
 inline constexpr Rgb kPaletteLast2[2] = {{255, 255, 255}, {0, 0, 0}};
@@ -110,7 +114,7 @@ inline constexpr Pattern kGlazingPattern{1, kPanelBays}; // glazing: panes betwe
 struct DoorLayout {
   int leaves;
   int leafWidth;   // the leaves stand side by side, centred on the panel
-  int leafHeight;  // from the floor
+  int leafHeight;  // from the sill
 };
 
 enum class PanelKind { Infill, Doors };
@@ -131,12 +135,13 @@ inline constexpr std::array<PanelVariant, 8> kPanelVariants{{
     {"1yel", PanelKind::Infill, "yellow", 1, kBoardPattern, {}},
     {"2yel", PanelKind::Infill, "yellow", 2, kBoardPattern, {}},
     {"3yel", PanelKind::Infill, "yellow", 3, kBoardPattern, {}},
-    {"2door", PanelKind::Doors, "leaf", 0, {}, {2, 40, 88}},
-    {"4door", PanelKind::Doors, "leaf", 0, {}, {4, 30, 88}},
+    {"2door", PanelKind::Doors, "leaf", 0, {}, {2, 40, 84}},
+    {"4door", PanelKind::Doors, "leaf", 0, {}, {4, 30, 84}},
 }};
 
-// Door leaves show this many panels each (framing across the leaf).
-inline constexpr int kLeafPanels = 3;
+// Door panels stand on a sill as high as the frame's rails; the leaves show this many
+// panels each (framing across the leaf).
+inline constexpr int kLeafPanels = 2;
 
 struct Cut {
   std::string_view tag;
@@ -174,20 +179,23 @@ struct View {
 inline constexpr View kDefaultView{"DEFAULTVIEW:", {1850, -1850, 830}, {0, 0, 280}, 0.056, 170,
                                    -270};
 
-// Read by the program and not used; kept sensible for whoever edits the file.
+// Read by the program and not used; kept sensible for whoever edits the file or copies a
+// view from it.
+// "full" views show all nine storeys, "zoom" views the lowest floors; each is framed so that
+// the structure fills most of the drawing area.
 inline constexpr std::array<View, 12> kPresetViews{{
-    {"HighZ(full)", {120, -160, 4200}, {0, 0, 0}, 0.04, 0, -270},
-    {"HighZ(zoom)", {60, -80, 2400}, {0, 0, 0}, 0.06, 0, -270},
-    {"FarX(full)", {3600, -40, 700}, {0, 0, 500}, 0.05, 40, -270},
-    {"FarX(zoom)", {2200, -20, 300}, {0, 0, 200}, 0.08, 80, -270},
-    {"FarY(full)", {-40, -3600, 700}, {0, 0, 500}, 0.05, 40, -270},
-    {"FarY(zoom)", {-20, -2200, 300}, {0, 0, 200}, 0.08, 80, -270},
-    {"Perspective1", {1850, -1850, 1600}, {0, 0, 400}, 0.05, 120, -270},
-    {"Perspective2", {-1850, -1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective3", {-1850, 1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective4", {1850, 1850, 830}, {0, 0, 280}, 0.056, 170, -270},
-    {"Perspective5", {1270, -1270, 300}, {0, 0, 600}, 0.05, 100, -270},
-    {"Perspective6", {690, -1660, 2100}, {0, 0, 850}, 0.045, 60, -270},
+    {"HighZ(full)", {120, -160, 4200}, {0, 0, 0}, 0.029, 186, -281},
+    {"HighZ(zoom)", {60, -80, 2400}, {0, 0, 0}, 0.036, 201, -280},
+    {"FarX(full)", {3600, -40, 700}, {0, 0, 576}, 0.042, 206, -284},
+    {"FarX(zoom)", {2200, -20, 300}, {0, 0, 200}, 0.049, 217, -283},
+    {"FarY(full)", {-40, -3600, 700}, {0, 0, 576}, 0.039, 208, -285},
+    {"FarY(zoom)", {-20, -2200, 300}, {0, 0, 200}, 0.061, 230, -286},
+    {"Perspective1", {1850, -1850, 1600}, {0, 0, 400}, 0.032, 200, -270},
+    {"Perspective2", {-1850, -1850, 830}, {0, 0, 280}, 0.033, 130, -296},
+    {"Perspective3", {-1850, 1850, 830}, {0, 0, 280}, 0.033, 130, -268},
+    {"Perspective4", {1850, 1850, 830}, {0, 0, 280}, 0.033, 130, -296},
+    {"Perspective5", {1270, -1270, 300}, {0, 0, 600}, 0.028, 172, -264},
+    {"Perspective6", {690, -1660, 2100}, {0, 0, 850}, 0.032, 296, -242},
 }};
 
 inline constexpr Rgb kBackground{236, 238, 242};

@@ -288,7 +288,7 @@ class ListWidget : public QListWidget {
 
 // ---------------------------------------------------------------------------------------------
 
-class WindowView;
+class QtWindowView;
 
 struct QtFrontEnd::Impl {
   Impl(QtFrontEnd& o, Program& p) : owner(o), program(p), main(&p.mainWindow()) {}
@@ -296,19 +296,19 @@ struct QtFrontEnd::Impl {
   QtFrontEnd& owner;
   Program& program;
   forms::Window* main;
-  std::vector<std::unique_ptr<WindowView>> windows;
+  std::vector<std::unique_ptr<QtWindowView>> windows;
   std::vector<std::string> reports;
   bool quitting = false;
 
-  WindowView& view(const forms::Window& w);
+  QtWindowView& view(const forms::Window& w);
   void makeViews();
   void showReports();
 
   void userClick(Control& c) {
-    owner.act([&c] { forms::runClick(c); });
+    if (!quitting) owner.act([&c] { forms::runClick(c); });
   }
   void userClose(forms::Window& w) {
-    owner.act([&w] { w.closeByFrame(); });
+    if (!quitting) owner.act([&w] { w.closeByFrame(); });
   }
 };
 
@@ -776,7 +776,8 @@ class ReportStrip : public QFrame {
     hide();
   }
 
-  void showReports(const std::vector<std::string>& reports) {
+  // Shows the newest reports along the bottom of `area` (in the window), over what lies there.
+  void showReports(const std::vector<std::string>& reports, const QRect& area) {
     if (reports.empty()) {
       hide();
       return;
@@ -789,9 +790,8 @@ class ReportStrip : public QFrame {
       lines << QStringLiteral("error: ") + toQString(reports[i]);
     }
     text_->setText(lines.join(QLatin1Char('\n')));
-    QWidget* window = parentWidget();
     int height = text_->fontMetrics().lineSpacing() * static_cast<int>(lines.size()) + 10;
-    setGeometry(0, window->height() - height, window->width(), height);
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     raise();
     QFrame::show();
   }
@@ -802,9 +802,9 @@ class ReportStrip : public QFrame {
 
 }  // namespace
 
-class WindowView {
+class QtWindowView {
  public:
-  WindowView(Impl& fe, forms::Window& window) : fe_(fe), window_(window) {
+  QtWindowView(Impl& fe, forms::Window& window) : fe_(fe), window_(window) {
     widget_ = std::make_unique<WindowWidget>(fe, window);
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
@@ -818,12 +818,13 @@ class WindowView {
       });
     }
   }
-  ~WindowView() {
-    // The widgets go first: nothing may call back into a view while they are destroyed.
+  ~QtWindowView() {
+    // The widgets go first, silenced: nothing they emit while destroyed reaches the model.
+    for (QWidget* child : widget_->findChildren<QWidget*>()) child->blockSignals(true);
     widget_.reset();
   }
-  WindowView(const WindowView&) = delete;
-  WindowView& operator=(const WindowView&) = delete;
+  QtWindowView(const QtWindowView&) = delete;
+  QtWindowView& operator=(const QtWindowView&) = delete;
 
   forms::Window& window() const { return window_; }
   QWidget* widget() const { return widget_.get(); }
@@ -866,7 +867,24 @@ class WindowView {
       shapes_ = std::move(shapes);
       widget_->update();
     }
-    if (strip_) strip_->showReports(fe_.reports);
+    if (strip_) strip_->showReports(fe_.reports, reportArea());
+  }
+
+  // Where reports show: the bottom of the largest picture box (the drawing area), so that no
+  // button is covered; the whole window when it has none.
+  QRect reportArea() const {
+    const QRect whole(QPoint(0, 0), widget_->size());
+    QRect area = whole;
+    int largest = 0;
+    for (const Control* c : window_.controls()) {
+      if (c->kind() != Kind::PictureBox || !c->visible) continue;
+      QRect r = toPixels(c->rect).intersected(whole);
+      if (r.width() * r.height() > largest) {
+        largest = r.width() * r.height();
+        area = r;
+      }
+    }
+    return area;
   }
 
   void sync() {
@@ -941,11 +959,11 @@ class WindowView {
 void QtFrontEnd::Impl::makeViews() {
   const auto& all = program.windows();
   for (std::size_t i = windows.size(); i < all.size(); ++i) {
-    windows.push_back(std::make_unique<WindowView>(*this, *all[i]));
+    windows.push_back(std::make_unique<QtWindowView>(*this, *all[i]));
   }
 }
 
-WindowView& QtFrontEnd::Impl::view(const forms::Window& w) {
+QtWindowView& QtFrontEnd::Impl::view(const forms::Window& w) {
   makeViews();
   for (auto& v : windows) {
     if (&v->window() == &w) return *v;
@@ -956,7 +974,7 @@ WindowView& QtFrontEnd::Impl::view(const forms::Window& w) {
 
 void QtFrontEnd::Impl::showReports() {
   for (auto& v : windows) {
-    if (v->strip()) v->strip()->showReports(reports);
+    if (v->strip()) v->strip()->showReports(reports, v->reportArea());
   }
 }
 
@@ -994,14 +1012,14 @@ void QtFrontEnd::sync() {
 
 void QtFrontEnd::refresh(forms::Window& window) {
   if (impl_->quitting) return;
-  WindowView& v = impl_->view(window);
+  QtWindowView& v = impl_->view(window);
   v.syncContents();
   if (v.widget()->isVisible()) v.widget()->repaint();
 }
 
 void QtFrontEnd::flush(forms::Control& control) {
   if (impl_->quitting) return;
-  WindowView& wv = impl_->view(control.window());
+  QtWindowView& wv = impl_->view(control.window());
   ControlView* cv = wv.view(control);
   if (!cv) {
     // A line or frame: the window draws it.

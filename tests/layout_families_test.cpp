@@ -1,0 +1,272 @@
+// The generated placement buttons of the three layout windows and the panel type codes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "layout/families.h"
+#include "layout/layoutgirder.h"
+#include "layout/layoutpanels.h"
+#include "layout/layoutroof.h"
+#include "testutil.h"
+
+namespace {
+
+using gp::LayoutKind;
+
+struct ButtonCase {
+  LayoutKind window;
+  const char* name;
+  int number, gridx, gridy, planx, plany;
+  gp::forms::Rect rect;
+};
+
+// Boundary buttons of every family and the two that leave their family's rectangle.
+const ButtonCase kButtonCases[] = {
+    {LayoutKind::Girder, "postx0y16", 1, 0, 16, 8, 8, {480, 480, 255, 255}},
+    {LayoutKind::Girder, "postx960y1360", 48, 960, 1360, 968, 1352, {8880, 6480, 255, 255}},
+    {LayoutKind::Girder, "beamx0y16", 49, 0, 16, 8, 104, {720, 480, 975, 255}},
+    {LayoutKind::Girder, "beamx960y400", 86, 960, 400, 968, 488, {3000, 6480, 1095, 255}},
+    {LayoutKind::Girder, "beamx960y592", 87, 960, 592, 968, 680, {4320, 6480, 975, 255}},
+    {LayoutKind::Girder, "beamx960y1168", 90, 960, 1168, 968, 1256, {7920, 6480, 975, 255}},
+    {LayoutKind::Girder, "vbeamx16y16", 91, 16, 16, 104, 8, {480, 720, 255, 975}},
+    {LayoutKind::Girder, "vbeamx784y1360", 130, 784, 1360, 872, 1352, {8880, 5520, 255, 975}},
+    {LayoutKind::Panels, "pan270x0y208", 1, 0, 208, 0, 104, {840, 840, 495, 195}},
+    {LayoutKind::Panels, "pan270x960y1360", 42, 960, 1360, 960, 1256, {6600, 5640, 495, 195}},
+    {LayoutKind::Panels, "pan90x16y0", 43, 16, 0, 16, 104, {840, 1200, 495, 195}},
+    {LayoutKind::Panels, "pan90x592y0", 64, 592, 0, 592, 104, {840, 4080, 495, 195}},
+    {LayoutKind::Panels, "pan90x400y960", 62, 400, 960, 400, 1064, {5640, 3120, 495, 195}},
+    {LayoutKind::Panels, "pan90x400y1152", 63, 400, 1152, 400, 1256, {6600, 3120, 615, 195}},
+    {LayoutKind::Panels, "pan90x976y1152", 84, 976, 1152, 976, 1256, {6600, 6000, 495, 195}},
+    {LayoutKind::Panels, "pan0x0y0", 85, 0, 0, 104, 0, {360, 1320, 195, 495}},
+    {LayoutKind::Panels, "pan0x192y384", 95, 192, 384, 296, 384, {2280, 2280, 195, 495}},
+    {LayoutKind::Panels, "pan0x768y1344", 124, 768, 1344, 872, 1344, {7080, 5160, 195, 495}},
+    {LayoutKind::Panels, "pan180x208y16", 125, 208, 16, 104, 16, {720, 1320, 195, 495}},
+    {LayoutKind::Panels, "pan180x784y1168", 155, 784, 1168, 680, 1168, {6480, 4200, 195, 495}},
+    {LayoutKind::Panels, "pan180x976y1360", 164, 976, 1360, 872, 1360, {7440, 5160, 195, 495}},
+    {LayoutKind::Roof, "roofx0y0", 1, 0, 0, 104, 104, {720, 720, 735, 735}},
+    {LayoutKind::Roof, "roofx0y1152", 7, 0, 1152, 104, 1256, {5760, 720, 735, 735}},
+    {LayoutKind::Roof, "roofx192y0", 8, 192, 0, 296, 104, {720, 1560, 735, 735}},
+    {LayoutKind::Roof, "roofx768y1152", 35, 768, 1152, 872, 1256, {5760, 4080, 735, 735}},
+};
+
+std::map<std::string, gp::PlacementButton> byName(LayoutKind window) {
+  std::map<std::string, gp::PlacementButton> m;
+  for (auto& b : gp::placementButtons(window)) m.emplace(b.name, b);
+  return m;
+}
+
+TEST(PlacementButtons, BoundaryButtonsOfEveryFamily) {
+  for (const ButtonCase& c : kButtonCases) {
+    SCOPED_TRACE(c.name);
+    auto all = byName(c.window);
+    auto it = all.find(c.name);
+    ASSERT_NE(it, all.end());
+    const gp::PlacementButton& b = it->second;
+    EXPECT_EQ(b.number, c.number);
+    EXPECT_EQ(b.gridx, c.gridx);
+    EXPECT_EQ(b.gridy, c.gridy);
+    EXPECT_EQ(b.planx, c.planx);
+    EXPECT_EQ(b.plany, c.plany);
+    EXPECT_EQ(b.rect.left, c.rect.left);
+    EXPECT_EQ(b.rect.top, c.rect.top);
+    EXPECT_EQ(b.rect.width, c.rect.width);
+    EXPECT_EQ(b.rect.height, c.rect.height);
+  }
+}
+
+// Every button against the window's own geometry and numbering rules, written as the
+// layout gives them (twips per grid unit, element number by family).
+TEST(PlacementButtons, EveryButtonFollowsItsWindowsRules) {
+  struct Expect {
+    int number;
+    gp::forms::Rect rect;
+  };
+  auto girder = [](const std::string& fam, int x, int y) -> Expect {
+    if (fam == "post")
+      return {8 * (x / 192) + (y - 16) / 192 + 1,
+              {480 + (y - 16) * 25 / 4, 480 + x * 25 / 4, 255, 255}};
+    if (fam == "beam")
+      return {48 + 7 * (x / 192) + (y - 16) / 192 + 1,
+              {720 + (y - 16) * 25 / 4, 480 + x * 25 / 4, 975, 255}};
+    return {90 + 8 * ((x - 16) / 192) + (y - 16) / 192 + 1,
+            {480 + (y - 16) * 25 / 4, 720 + (x - 16) * 25 / 4, 255, 975}};
+  };
+  auto panel = [](const std::string& fam, int x, int y) -> Expect {
+    if (fam == "pan270") return {1 + (x / 192) * 7 + (y - 208) / 192, {5 * y - 200, 5 * x + 840, 495, 195}};
+    if (fam == "pan90") return {43 + ((x - 16) / 192) * 7 + y / 192, {5 * y + 840, 5 * x + 1120, 495, 195}};
+    if (fam == "pan0") return {85 + (x / 192) * 8 + y / 192, {5 * y + 360, 5 * x + 1320, 195, 495}};
+    return {125 + ((x - 208) / 192) * 8 + (y - 16) / 192, {5 * y + 640, 5 * x + 280, 195, 495}};
+  };
+  auto roof = [](const std::string&, int x, int y) -> Expect {
+    return {7 * (x / 192) + y / 192 + 1, {720 + 840 * (y / 192), 720 + 840 * (x / 192), 735, 735}};
+  };
+  struct WindowRule {
+    LayoutKind kind;
+    int count;
+    std::function<Expect(const std::string&, int, int)> rule;
+  };
+  const WindowRule rules[] = {{LayoutKind::Girder, 130, girder},
+                              {LayoutKind::Panels, 164, panel},
+                              {LayoutKind::Roof, 35, roof}};
+  const std::set<std::string> exceptions{"beamx960y400", "pan90x400y1152"};
+  for (const WindowRule& w : rules) {
+    auto buttons = gp::placementButtons(w.kind);
+    ASSERT_EQ(static_cast<int>(buttons.size()), w.count);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const gp::PlacementButton& b = buttons[i];
+      SCOPED_TRACE(b.name);
+      EXPECT_TRUE(names.insert(b.name).second);
+      // Element numbers run 1..count in the order of the buttons.
+      EXPECT_EQ(b.number, static_cast<int>(i) + 1);
+      std::string fam(b.family->prefix);
+      EXPECT_EQ(b.name, fam + "x" + std::to_string(b.gridx) + "y" + std::to_string(b.gridy));
+      Expect e = w.rule(fam, b.gridx, b.gridy);
+      EXPECT_EQ(b.number, e.number);
+      if (exceptions.count(b.name)) continue;
+      EXPECT_EQ(b.rect.left, e.rect.left);
+      EXPECT_EQ(b.rect.top, e.rect.top);
+      EXPECT_EQ(b.rect.width, e.rect.width);
+      EXPECT_EQ(b.rect.height, e.rect.height);
+      // Girder and roof plan points lie on 8 + 96k; a panel's on its own grid line.
+      if (w.kind != LayoutKind::Panels) {
+        EXPECT_EQ((b.planx - 8) % 96, 0);
+        EXPECT_EQ((b.plany - 8) % 96, 0);
+      } else {
+        EXPECT_TRUE(b.planx == b.gridx || b.plany == b.gridy);
+      }
+    }
+  }
+}
+
+// The family constants a placement stores and records.
+TEST(PlacementButtons, FamilyConstants) {
+  struct FamilyCase {
+    const char* prefix;
+    const char* file;
+    const char* kind;
+    int tilt, orient, cls, faceclassb, typecode, dx, dy;
+  };
+  const FamilyCase cases[] = {
+      {"post", "st-post.txt", "girder", 90, 0, 2, 4, 41, 8, -8},
+      {"beam", "st-beam.txt", "girder", 0, 0, 3, 4, 42, 8, 88},
+      {"vbeam", "st-beam.txt", "girder", 0, 270, 4, 1, 43, 88, -8},
+      {"pan270", "", "panel", 0, 270, 1, 2, -1, 0, -104},
+      {"pan90", "", "panel", 0, 90, 1, 2, -1, 0, 104},
+      {"pan0", "", "panel", 0, 0, 1, 4, -1, 104, 0},
+      {"pan180", "", "panel", 0, 180, 1, 4, -1, -104, 0},
+      {"roof", "st-roof.txt", "roof", 0, 0, 5, 4, 0, 104, 104},
+  };
+  auto families = gp::placementFamilies();
+  ASSERT_EQ(families.size(), std::size(cases));
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const gp::PlacementFamily& f = families[i];
+    const FamilyCase& c = cases[i];
+    SCOPED_TRACE(c.prefix);
+    EXPECT_EQ(f.prefix, c.prefix);
+    EXPECT_EQ(f.elementfile, c.file);
+    EXPECT_EQ(f.elementkind, c.kind);
+    EXPECT_EQ(f.tiltangle, c.tilt);
+    EXPECT_EQ(f.orientangle, c.orient);
+    EXPECT_EQ(f.elementclass, c.cls);
+    EXPECT_EQ(f.faceclassb, c.faceclassb);
+    EXPECT_EQ(f.typecode < 0 ? -1 : f.typecode, c.typecode);
+    EXPECT_EQ(f.planDx, c.dx);
+    EXPECT_EQ(f.planDy, c.dy);
+  }
+}
+
+// The type-code table over all 32 panel files, and the way back from a code to its file.
+TEST(PanelTypeCodes, EveryVariantAndCut) {
+  const char* prefixes[] = {"st-panels-1or-",  "st-panels-2or-",  "st-panels-3or-",
+                            "st-panels-1yel-", "st-panels-2yel-", "st-panels-3yel-",
+                            "st-panels-2door-", "st-panels-4door-"};
+  const int table[8][4] = {{1, 2, 3, 31},    {4, 5, 6, 32},    {7, 8, 9, 33},
+                           {10, 11, 12, 34}, {13, 14, 15, 35}, {16, 17, 18, 36},
+                           {19, 20, 21, 37}, {22, 23, 24, 38}};
+  const char* suffixes[] = {"full", "left", "righ", "both"};
+  std::set<int> seen;
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(std::string(prefixes[r]) + suffixes[c]);
+      int code = gp::panelTypeCode(prefixes[r], suffixes[c]);
+      EXPECT_EQ(code, table[r][c]);
+      EXPECT_TRUE(seen.insert(code).second);
+      EXPECT_EQ(gp::panelElementFile(code), std::string(prefixes[r]) + suffixes[c] + ".txt");
+    }
+  }
+  for (int unused : {0, 25, 30, 39, -1}) EXPECT_EQ(gp::panelElementFile(unused), "");
+  EXPECT_EQ(gp::panelTypeCode("st-panels-1or-", ""), 0);
+  EXPECT_EQ(gp::panelTypeCode("", "full"), 0);
+  EXPECT_EQ(gp::panelTypeCode("st-panels-9or-", "full"), 0);
+}
+
+TEST(PanelTypeCodes, CutTextsAreExact) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Full panel", "full"},     {"snip left side", "left"}, {"snip right side", "righ"},
+      {"snip both sides", "both"}, {"full panel", ""},         {"Full panel ", ""},
+      {"", ""},                   {"snip right", ""},
+  };
+  for (auto [text, suffix] : cases) EXPECT_EQ(gp::snipSuffix(text), suffix) << text;
+}
+
+// The windows carry the generated buttons with their colours, over the decorations.
+TEST(LayoutWindows, CaptionsSizesAndControls) {
+  gptest::WorkDir dir;
+  auto p = gptest::makeProgram(dir);
+  struct WindowCase {
+    gp::forms::Window* window;
+    const char* caption;
+    int width, height;
+    gp::Colour back;
+    int buttons;
+    std::vector<const char*> decorations;
+  };
+  const WindowCase cases[] = {
+      {&p->layoutgirder(), "Layout Girders", 9255, 6855, gp::rgb(255, 255, 192), 130,
+       {"Line1", "Line6", "Label1", "Label2", "Shape1", "Shape18"}},
+      {&p->layoutpanels(), "Panels Layout", 7680, 6240, gp::rgb(192, 192, 255), 164,
+       {"Line1", "Line6", "Label1", "Label5", "Shape18", "beamshape14", "panelsnipper",
+        "snipleftbtn", "sniprighbtn", "snipbothbtn"}},
+      {&p->layoutroof(), "Roof Layout", 6645, 4935, gp::rgb(255, 128, 128), 35,
+       {"Line1", "Line6", "Label1", "Label2"}},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.window->caption, c.caption);
+    EXPECT_EQ(c.window->client.width, c.width);
+    EXPECT_EQ(c.window->client.height, c.height);
+    EXPECT_EQ(c.window->backColour, c.back);
+    EXPECT_FALSE(c.window->visible());
+    for (const char* d : c.decorations) EXPECT_NE(c.window->find(d), nullptr) << d;
+    int buttons = 0;
+    bool afterButton = false;
+    for (gp::forms::Control* ctl : c.window->controls()) {
+      bool placement = ctl->kind() == gp::forms::Kind::Button && !ctl->name().starts_with("snip");
+      if (placement) {
+        ++buttons;
+        afterButton = true;
+        EXPECT_TRUE(ctl->visible);
+        EXPECT_TRUE(ctl->text.empty());
+      } else if (ctl->kind() == gp::forms::Kind::Line || ctl->kind() == gp::forms::Kind::Frame) {
+        // Buttons are drawn over the bars, squares and lines.
+        EXPECT_FALSE(afterButton) << ctl->name();
+      }
+    }
+    EXPECT_EQ(buttons, c.buttons);
+  }
+  EXPECT_EQ(p->layoutgirder().find("postx0y16")->backColour, gp::rgb(128, 0, 0));
+  EXPECT_EQ(p->layoutgirder().find("vbeamx16y16")->backColour, gp::rgb(255, 128, 128));
+  EXPECT_EQ(p->layoutpanels().find("pan0x0y0")->backColour, gp::rgb(255, 192, 128));
+  EXPECT_EQ(p->layoutroof().find("roofx0y0")->backColour, gp::rgb(192, 192, 255));
+  auto& snipper = p->layoutpanels().panelsnipper;
+  EXPECT_EQ(snipper.text, "Full panel");
+  EXPECT_EQ(snipper.items, (std::vector<std::string>{"Full panel", "snip left side",
+                                                    "snip right side", "snip both sides"}));
+  EXPECT_TRUE(snipper.editable);
+}
+
+}  // namespace
