@@ -60,6 +60,13 @@ class Program {
   // The design file reader's record table and run values.
   FileReaderState reader;
 
+  // Names kept by the capture commands: the name typed at the last capture and its view file;
+  // the name last picked in the image list and what Display image worked out from it.
+  struct CaptureNames {
+    std::string capname, capviewfile;
+    std::string imagefile, imagebase, imageext, imageviewfile, imagebmpfile;
+  } capture;
+
   // The windows, each created the first time something refers to it.
   Tarvel& tarvel();
   Easyviews& easyviews();
