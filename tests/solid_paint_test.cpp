@@ -521,3 +521,22 @@ TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
   EXPECT_EQ(ff.rec.lines.size(), 1501u);
   EXPECT_EQ(ff.p->scene.lineend[8500], 10000);
 }
+
+TEST(SolidPaint, DegenerateViewHandsNoNonFiniteCoordinatesToTheCanvas) {
+  // The eye straight above the focal point: the picture has no up direction, the corners
+  // get no screen position, and neither hatch, closing edges nor framing lines are drawn.
+  FramedFace ff(2, 1);
+  ff.p->view.perpx = 0;
+  ff.p->view.perpy = 0;
+  ff.p->view.perpz = 1000;
+  ff.p->view.upready = 0;
+  ff.p->view.afterload = 1;
+  gp::wirepaint(*ff.p);
+  ASSERT_TRUE(std::isnan(ff.p->scene.sx[1]));
+  gp::hidpaint(*ff.p);
+  for (const auto& l : ff.rec.lines) {
+    ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
+                std::isfinite(l.y2));
+  }
+  EXPECT_TRUE(ff.rec.lines.empty());
+}

@@ -100,10 +100,10 @@ void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Co
   const int from1 = a, to1 = first ? c : b, from2 = first ? b : c, to2 = d;
   for (int t = 0; t <= n; ++t) {
     const double f = static_cast<double>(t) / n;
-    p.viewport().line(static_cast<float>(s.sx[from1] + f * (s.sx[to1] - s.sx[from1])),
-                      static_cast<float>(s.sy[from1] + f * (s.sy[to1] - s.sy[from1])),
-                      static_cast<float>(s.sx[from2] + f * (s.sx[to2] - s.sx[from2])),
-                      static_cast<float>(s.sy[from2] + f * (s.sy[to2] - s.sy[from2])), colour);
+    screenline(p, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
+               s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
+               s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
+               s.sy[from2] + f * (s.sy[to2] - s.sy[from2]), colour);
   }
 }
 
@@ -126,8 +126,7 @@ bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour
   w.side2end = e2;
   w.grp = kFramingGroup;
   w.framelinecol = colour;
-  p.viewport().line(static_cast<float>(s.sx[e1]), static_cast<float>(s.sy[e1]),
-                    static_cast<float>(s.sx[e2]), static_cast<float>(s.sy[e2]), rgbColour);
+  screenline(p, s.sx[e1], s.sy[e1], s.sx[e2], s.sy[e2], rgbColour);
   s.grpfirst[kFramingGroup] = kFramingSlots;
   s.grplast[kFramingGroup] = kFramingSlots - 1 + n;
   // Points firstPoint + k := from + (k/n)(to - from), each its own clip anchor, and the
