@@ -511,11 +511,22 @@ TEST(SolidElement, PlacedElementIsHatchedFarToNearWithItsFraming) {
   EXPECT_EQ(p->tarvel().viewport.image.pixel(cx, cy), 256 * 10);
 }
 
+TEST(SolidFraming, FramelinesCountsOfZeroOrLessDrawTheClosingEdgeOnly) {
+  FramedFace ff(0, 0);
+  for (int n : {0, -2}) {
+    ff.rec.lines.clear();
+    EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
+    ASSERT_EQ(ff.rec.lines.size(), 1u) << n;
+    expectSame(ff.rec.lines[0], ff.screenEdge(3, 4), 40, "closing edge");
+    EXPECT_EQ(ff.p->scene.grpfirst[11], 7001) << n;
+    EXPECT_EQ(ff.p->scene.grplast[11], 7000 + n) << n;
+    EXPECT_EQ(ff.p->paint.grp, 11) << n;
+  }
+}
+
 TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
   FramedFace ff(0, 0);
-  for (int n : {0, -2, 1501}) {
-    EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
-  }
+  EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, 1501, 40));
   EXPECT_TRUE(ff.rec.lines.empty());
   EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, 1500, 40));
   EXPECT_EQ(ff.rec.lines.size(), 1501u);

@@ -117,7 +117,7 @@ bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
 
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour) {
   const long rgbColour = paletteColour(p.scene, colour);
-  if (rgbColour < 0 || n < 1 || n > kMaxFraming) return false;
+  if (rgbColour < 0 || n > kMaxFraming) return false;
   SceneStore& s = p.scene;
   PainterScratch& w = p.paint;
   w.side1start = s1;

@@ -67,8 +67,8 @@ bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour);
 // One framing set of count n (at most 1500) between side s1-e1 and side s2-e2: the closing
 // edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
 // k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
-// paint's picture plane. Draws nothing and returns false when the colour index lies outside
-// the palette table or n lies outside 1..1500.
+// paint's picture plane. A count of 0 or less draws the closing edge only. Draws nothing and
+// returns false when the colour index lies outside the palette table or n is above 1500.
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
