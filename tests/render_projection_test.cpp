@@ -183,10 +183,13 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   f.group(2, 3, 3, 0, 4);     // count 0: skipped whatever its lines
   f.group(3, 5, 4, 1, 4);     // first above last: nothing
   f.group(4, 3, 4, 2, 0);     // palette entry 0, unset: black
-  f.group(5, 4, 4, 1, 300);   // outside the palette: not drawn
+  f.group(5, 4, 4, 1, 300);   // outside the palette: not drawn, reported
   f.prepare();
+  f.p.report.setEcho(false);
   gp::drawgroups(f.p, f.p.paint.clipk, true);
   ASSERT_EQ(f.rec.lines.size(), 4u);
+  ASSERT_EQ(f.p.report.messages().size(), 1u);
+  EXPECT_NE(f.p.report.messages()[0].find("line group 5"), std::string::npos);
   const long colours[4] = {255, 255, 0, 0};
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(f.rec.lines[n].colour, colours[n]) << n;
@@ -197,6 +200,7 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   f.rec.lines.clear();
   gp::drawgroups(f.p, f.p.paint.clipk, false);
   EXPECT_TRUE(f.rec.lines.empty());
+  EXPECT_EQ(f.p.report.messages().size(), 1u);  // nothing drawn, nothing reported
 }
 
 TEST(Projection, MagnificationZeroCollapsesToTheCentre) {

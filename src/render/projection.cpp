@@ -173,6 +173,7 @@ bool drawwire(Program& p, long n, double c) {
 void drawgroups(Program& p, double& k, bool draw) {
   SceneStore& s = p.scene;
   draw = draw && viewDrawable(p);
+  PaintFaults faults(p);
   for (int g = 1; g <= kGroups; ++g) {
     p.paint.grp = g;
     if (s.grpn[g] == 0) continue;
@@ -181,7 +182,9 @@ void drawgroups(Program& p, double& k, bool draw) {
     const double last = std::min(s.grplast[g], static_cast<double>(kLineSlots));
     for (double n = first; n <= last; n += 1) {
       const long line = static_cast<long>(roundHalfEven(n));
-      if (projectline(p, line, k) && draw) drawwire(p, line, p.paint.colidx);
+      if (projectline(p, line, k) && draw && !drawwire(p, line, p.paint.colidx)) {
+        faults.badColour("line group " + std::to_string(g) + " not drawn", p.paint.colidx);
+      }
     }
   }
 }

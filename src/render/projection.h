@@ -46,7 +46,8 @@ void screenline(Program& p, double x1, double y1, double x2, double y2, Colour c
 // nothing drawn, when `c` lies outside the palette.
 bool drawwire(Program& p, long n, double c);
 // Groups 1..10: projectline over every line, drawwire when the line is drawable and
-// `draw` is true.
+// `draw` is true. A group colour outside the palette draws none of its lines and is
+// reported once.
 void drawgroups(Program& p, double& k, bool draw);
 
 // Calls f(slot) for every point slot that holds points by segmode, in walk order.
