@@ -41,7 +41,7 @@ void depthkeys(Program& p, DepthRule rule) {
   const double ex = p.view.perpx, ey = p.view.perpy, ez = p.view.perpz;
   auto dist = [&](int pt) {
     const double dx = ex - s.xw[pt], dy = ey - s.yw[pt], dz = ez - s.zw[pt];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return std::pow(dx * dx + dy * dy + dz * dz, 0.5);
   };
   for (int i = 1; i <= kClearedSlots; ++i) {
     if (faceEmpty(s, i)) continue;
