@@ -533,6 +533,25 @@ TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
   EXPECT_EQ(ff.p->scene.lineend[8500], 10000);
 }
 
+TEST(SolidFraming, FramingLineBehindTheEyeIsNotDrawn) {
+  // Corners a and b behind the eye: the framing line a-b is given up at its start end.
+  FramedFace ff(1, 0);
+  ff.point(1, 0, -2000, 0);
+  ff.point(2, 100, -2000, 0);
+  ff.p->view.upready = 0;
+  ff.p->view.afterload = 1;  // a load paint of the moved face
+  gp::restorescene(*ff.p);
+  ff.p->tarvel().viewport.setTap(nullptr);
+  gp::wirepaint(*ff.p);
+  ff.p->tarvel().viewport.setTap(&ff.rec);
+  ff.p->paint.clipk = 5;
+  gp::hidpaint(*ff.p);
+  ASSERT_EQ(ff.rec.lines.size(), 402u + 1u);
+  expectSame(ff.rec.lines.back(), ff.screenEdge(3, 4), 41, "closing edge c-d only");
+  EXPECT_EQ(ff.p->scene.sy[7001], 9999);
+  EXPECT_EQ(ff.p->paint.clipk, 299);
+}
+
 TEST(SolidPaint, DegenerateViewHandsNoNonFiniteCoordinatesToTheCanvas) {
   // The eye straight above the focal point: the picture has no up direction, the corners
   // get no screen position, and neither hatch, closing edges nor framing lines are drawn.
