@@ -31,11 +31,11 @@ void setPlacement(gp::Program& p, const Placement& pl) {
   p.place.orientangle = pl.orient;
 }
 
-// Loads `text` as datah/el.txt with the placement `pl`.
-void load(gptest::WorkDir& dir, gp::Program& p, const std::string& text, Placement pl = {}) {
+// Loads `text` as datah/el.txt with the placement `pl`; what stbas returned.
+bool load(gptest::WorkDir& dir, gp::Program& p, const std::string& text, Placement pl = {}) {
   dir.write("datah/" + pl.file, text);
   setPlacement(p, pl);
-  gp::stbas(p);
+  return gp::stbas(p);
 }
 
 std::string points(int n, double z = 0) {
@@ -368,7 +368,7 @@ TEST(Stbas, ClassZeroRunsTheScriptAndAFailingScriptStillPaints) {
     t.standard = points(2);
     t.lineg[0] = "1,2\r\n";
     t.script = c.script;
-    load(dir, *p, t.text(), {.cls = 0});
+    EXPECT_TRUE(load(dir, *p, t.text(), {.cls = 0})) << c.script;
     EXPECT_EQ(p->scene.xorig[1], c.x1) << c.script;
     EXPECT_EQ(p->report.messages().empty(), !c.reported) << c.script;
     EXPECT_EQ(rec.lines.size(), 1u) << c.script;
@@ -481,7 +481,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     p->view.focusz = 280;
     p->view.mag = 0.056;
     p->scene.palr[1] = 255;
-    load(dir, *p, good.text(), {.file = "ok.txt", .cls = 3});
+    ASSERT_TRUE(load(dir, *p, good.text(), {.file = "ok.txt", .cls = 3}));
     ASSERT_TRUE(p->report.messages().empty());
     ASSERT_EQ(p->scene.grpn[1], 2);
     const gp::SceneStore before = p->scene;
@@ -490,7 +490,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     if (!c.text.empty()) dir.write("datah/" + c.file, c.text);
     p->place = placeBefore;
     p->place.elementfile = c.file;
-    gp::stbas(*p);
+    EXPECT_FALSE(gp::stbas(*p)) << c.what;
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
     EXPECT_TRUE(gptest::sameStore(p->scene, before)) << c.what;
     EXPECT_EQ(p->place.gridx, 3) << c.what;

@@ -312,20 +312,19 @@ void placemove(Program& p) {
   placePoints(p, [](const Point3& q) { return q; });
 }
 
-void stbas(Program& p) {
+bool stbas(Program& p) {
   SceneStore& s = p.scene;
   if (s.loadmode == 1) {
-    readElement(p, s.file1);
-    return;
+    return readElement(p, s.file1);
   }
   const double cls = p.place.elementclass;
   if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
     p.report.error("cannot load element \"" + p.place.elementfile + "\": element class " +
                    numberText(cls) + " is none of 0 to 5");
-    return;
+    return false;
   }
   std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, "element");
-  if (!in || !readElement(p, *in)) return;
+  if (!in || !readElement(p, *in)) return false;
   switch (static_cast<int>(cls)) {
     case 0:
       tranrun(p, *in);
@@ -349,6 +348,7 @@ void stbas(Program& p) {
   in->close();
   s.segmode = 1;
   linegroups(p);
+  return true;
 }
 
 }  // namespace gp
