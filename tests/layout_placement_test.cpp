@@ -282,6 +282,36 @@ TEST_F(Placement, MissingElementFileIsReportedAndTheRecordStays) {
   EXPECT_EQ(p->place.tiltangle, 0);
 }
 
+// An element that loads with a note (a point list without its end record) is placed and
+// drawn: the note is reported and, in solid mode, its faces are still painted.
+TEST_F(Placement, ElementLoadedWithANoteIsStillPaintedSolid) {
+  std::string roof = dir.read("datah/st-roof.txt");
+  const std::string end = "9999, 0, 0, 0";
+  const std::size_t at = roof.find(end);
+  ASSERT_NE(at, std::string::npos);
+  std::string points;
+  for (int i = 23; i <= 10000; ++i) points += i > 23 ? "\n0, 0, 0, 0" : "0, 0, 0, 0";
+  roof.replace(at, end.size(), points);
+  dir.write("datah/st-roof.txt", roof);
+  p->tarvel().writefilebox.text = "off";
+  std::size_t counts[2] = {};
+  const char* modes[2] = {"wireframe", "solid"};
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(modes[m]);
+    p->report.clear();
+    p->tarvel().wiresolid.text = modes[m];
+    gp::RecordingCanvas tap;
+    p->tarvel().viewport.setTap(&tap);
+    clickRoof("roofx384y576");
+    p->tarvel().viewport.setTap(nullptr);
+    ASSERT_EQ(p->report.messages().size(), 1u);
+    EXPECT_NE(p->report.messages()[0].find("no end record"), std::string::npos);
+    counts[m] = tap.lines.size();
+  }
+  EXPECT_GT(counts[0], 0u);
+  EXPECT_GT(counts[1], counts[0]);
+}
+
 // A design file that cannot be opened or written is reported; the element is still drawn;
 // nothing is created in its place and no earlier line is lost.
 TEST_F(Placement, DesignFileFailuresAreReported) {
