@@ -10,6 +10,7 @@
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
+#include "mainwindow/tarvel.h"
 #include "testutil.h"
 
 namespace {
@@ -416,6 +417,63 @@ TEST(LayoutWindows, Decorations) {
   EXPECT_EQ(snipper.top, 0);
   EXPECT_EQ(snipper.width, 1455);
   EXPECT_EQ(snipper.height, 315);
+}
+
+}  // namespace
+
+namespace {
+
+// The placement controls of the main window: the ten element buttons with their pictures,
+// the three setting buttons, the setting boxes and the floor list.
+TEST(MainWindowPlacementControls, CaptionsPicturesColoursAndBoxes) {
+  gptest::WorkDir dir;
+  auto p = gptest::makeProgram(dir);
+  gp::Tarvel& t = p->tarvel();
+  struct ElementCase {
+    gp::forms::Button* button;
+    int top, height;
+  };
+  const ElementCase elements[] = {
+      {&t.orange1btn, 0, 855},    {&t.orange2btn, 840, 855}, {&t.orange3btn, 1680, 975},
+      {&t.yellow1btn, 2640, 855}, {&t.yellow2btn, 3480, 855}, {&t.yellow3btn, 4320, 855},
+      {&t.door2btn, 5160, 975},   {&t.door4btn, 6120, 975},  {&t.postbeambtn, 7200, 975},
+      {&t.roofbtn, 8160, 855},
+  };
+  for (const ElementCase& c : elements) {
+    SCOPED_TRACE(c.button->name());
+    EXPECT_TRUE(c.button->text.empty());
+    EXPECT_EQ(c.button->rect.left, 0);
+    EXPECT_EQ(c.button->rect.top, c.top);
+    EXPECT_EQ(c.button->rect.width, 1575);
+    EXPECT_EQ(c.button->rect.height, c.height);
+    ASSERT_TRUE(c.button->picture);
+    EXPECT_EQ(c.button->picture->width(), gp::forms::pixels(1575));
+    EXPECT_EQ(c.button->picture->height(), gp::forms::pixels(c.height));
+  }
+  struct SettingCase {
+    gp::forms::Button* button;
+    const char* caption;
+    gp::forms::TextBox* box;
+    const char* start;
+  };
+  const SettingCase settings[] = {{&t.floorbtn, "Change floor", &t.floor, "1"},
+                                  {&t.wiresolidbtn, "Draw mode", &t.wiresolid, "solid"},
+                                  {&t.writefilebtn, "Record mode", &t.writefilebox, "on"}};
+  for (const SettingCase& c : settings) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.button->text, c.caption);
+    EXPECT_EQ(c.button->backColour, gp::rgb(128, 255, 255));
+    EXPECT_EQ(c.box->text, c.start);
+    EXPECT_TRUE(c.box->readOnly);
+  }
+  EXPECT_EQ(t.floorlabel.text, "Floor");
+  EXPECT_EQ(t.floorlabel.foreColour, gp::rgb(255, 255, 255));
+  // White on a grey: equal components, neither white nor black.
+  const gp::Colour grey = t.floorlabel.backColour;
+  EXPECT_EQ(grey, gp::rgb(grey & 255, grey & 255, grey & 255));
+  EXPECT_GT(grey & 255, 0);
+  EXPECT_LT(grey & 255, 255);
+  EXPECT_FALSE(t.floorlist.visible);
 }
 
 }  // namespace
