@@ -10,6 +10,7 @@
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
+#include "mainwindow/tarvel.h"
 #include "testutil.h"
 
 namespace {
@@ -267,6 +268,212 @@ TEST(LayoutWindows, CaptionsSizesAndControls) {
   EXPECT_EQ(snipper.items, (std::vector<std::string>{"Full panel", "snip left side",
                                                     "snip right side", "snip both sides"}));
   EXPECT_TRUE(snipper.editable);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed decorations of the three windows: arrows, labels, squares, bars and the cut
+// selector, at their positions, sizes, colours and fonts.
+TEST(LayoutWindows, Decorations) {
+  gptest::WorkDir dir;
+  auto p = gptest::makeProgram(dir);
+  gp::forms::Window& girder = p->layoutgirder();
+  gp::forms::Window& panels = p->layoutpanels();
+  gp::forms::Window& roof = p->layoutroof();
+  const gp::Colour darkRed = gp::rgb(128, 0, 0);
+
+  struct LineCase {
+    gp::forms::Window* window;
+    const char* name;
+    int x1, y1, x2, y2, widthPx;
+  };
+  const LineCase lines[] = {
+      {&girder, "Line1", 240, 240, 240, 2040, 2},   {&girder, "Line2", 240, 240, 1920, 240, 2},
+      {&girder, "Line3", 240, 2040, 360, 1800, 2},  {&girder, "Line4", 240, 2040, 120, 1800, 2},
+      {&girder, "Line5", 1920, 240, 1680, 360, 2},  {&girder, "Line6", 1920, 240, 1680, 120, 2},
+      {&panels, "Line1", 120, 480, 120, 2040, 2},   {&panels, "Line2", 120, 480, 1560, 480, 2},
+      {&panels, "Line3", 120, 2040, 240, 1800, 2},  {&panels, "Line4", 120, 2040, 0, 1800, 2},
+      {&panels, "Line5", 1560, 480, 1320, 600, 2},  {&panels, "Line6", 1560, 480, 1320, 360, 2},
+      {&roof, "Line1", 240, 360, 240, 2160, 3},     {&roof, "Line2", 240, 360, 1920, 360, 3},
+      {&roof, "Line3", 240, 2160, 360, 1920, 3},    {&roof, "Line4", 240, 2160, 120, 1920, 3},
+      {&roof, "Line5", 1920, 360, 1680, 480, 3},    {&roof, "Line6", 1920, 360, 1680, 240, 3},
+  };
+  for (const LineCase& c : lines) {
+    SCOPED_TRACE(c.window->name() + "." + c.name);
+    auto* l = dynamic_cast<gp::forms::LineShape*>(c.window->find(c.name));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->x1, c.x1);
+    EXPECT_EQ(l->y1, c.y1);
+    EXPECT_EQ(l->x2, c.x2);
+    EXPECT_EQ(l->y2, c.y2);
+    EXPECT_EQ(l->widthPx, c.widthPx);
+    EXPECT_EQ(l->foreColour, darkRed);
+  }
+
+  struct LabelCase {
+    gp::forms::Window* window;
+    const char* name;
+    gp::forms::Rect rect;
+    const char* text;
+    double points;
+    gp::Colour fore, back;
+    bool centred;
+  };
+  const gp::Colour paleYellow = gp::rgb(255, 255, 192), lilac = gp::rgb(192, 192, 255),
+                   lightRed = gp::rgb(255, 128, 128);
+  const LabelCase labels[] = {
+      {&girder, "Label1", {2160, 120, 375, 375}, "Y", 13.5, darkRed, paleYellow, false},
+      {&girder, "Label2", {120, 2160, 375, 375}, "X", 13.5, darkRed, paleYellow, false},
+      {&panels, "Label1", {1800, 360, 255, 375}, "Y", 12, -1, lilac, false},
+      {&panels, "Label2", {0, 2160, 255, 375}, "X", 12, -1, lilac, false},
+      {&panels, "Label3", {2280, 480, 1095, 255}, "  snip left", 9.75, gp::rgb(0, 0, 0), lilac, true},
+      {&panels, "Label4", {3600, 480, 1095, 255}, "snip right", 9.75, gp::rgb(0, 0, 0), lilac, true},
+      {&panels, "Label5", {4920, 480, 1095, 255}, "snip both", 9.75, gp::rgb(0, 0, 0), lilac, true},
+      {&roof, "Label1", {2160, 120, 375, 375}, "Y", 18, darkRed, lightRed, false},
+      {&roof, "Label2", {120, 2280, 375, 375}, "X", 18, darkRed, lightRed, false},
+  };
+  for (const LabelCase& c : labels) {
+    SCOPED_TRACE(c.window->name() + "." + c.name);
+    gp::forms::Control* l = c.window->find(c.name);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->kind(), gp::forms::Kind::Label);
+    EXPECT_EQ(l->text, c.text);
+    EXPECT_EQ(l->rect.left, c.rect.left);
+    EXPECT_EQ(l->rect.top, c.rect.top);
+    EXPECT_EQ(l->rect.width, c.rect.width);
+    EXPECT_EQ(l->rect.height, c.rect.height);
+    EXPECT_EQ(l->fontPoints, c.points);
+    EXPECT_TRUE(l->fontBold);
+    EXPECT_EQ(l->foreColour, c.fore);
+    EXPECT_EQ(l->backColour, c.back);
+    EXPECT_EQ(l->centred, c.centred);
+  }
+
+  struct BoxCase {
+    gp::forms::Window* window;
+    const char* name;
+    gp::forms::Rect rect;
+    gp::Colour border, fill;
+  };
+  const gp::Colour yellow = gp::rgb(255, 255, 0), barBorder = gp::rgb(192, 0, 0),
+                   barFill = gp::rgb(255, 128, 128);
+  const BoxCase boxes[] = {
+      {&girder, "Shape1", {1080, 960, 375, 375}, darkRed, -1},
+      {&girder, "Shape7", {7080, 2160, 375, 375}, darkRed, -1},
+      {&girder, "Shape12", {2280, 4560, 375, 375}, darkRed, -1},
+      {&girder, "Shape18", {8280, 5760, 375, 375}, darkRed, -1},
+      {&panels, "Shape1", {960, 1440, 255, 255}, yellow, -1},
+      {&panels, "Shape5", {1920, 2400, 255, 255}, yellow, -1},
+      {&panels, "Shape8", {960, 3360, 255, 255}, yellow, -1},
+      {&panels, "Shape18", {6720, 5280, 255, 255}, yellow, -1},
+      {&panels, "beamshape1", {600, 1080, 6765, 180}, barBorder, barFill},
+      {&panels, "beamshape3", {600, 3000, 6885, 180}, barBorder, barFill},
+      {&panels, "beamshape6", {720, 5880, 6765, 180}, barBorder, barFill},
+      {&panels, "beamshape11", {4440, 1110, 180, 4890}, barBorder, barFill},
+      {&panels, "beamshape14", {7320, 1080, 180, 4965}, barBorder, barFill},
+  };
+  for (const BoxCase& c : boxes) {
+    SCOPED_TRACE(c.window->name() + "." + c.name);
+    auto* b = dynamic_cast<gp::forms::FrameShape*>(c.window->find(c.name));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect.left, c.rect.left);
+    EXPECT_EQ(b->rect.top, c.rect.top);
+    EXPECT_EQ(b->rect.width, c.rect.width);
+    EXPECT_EQ(b->rect.height, c.rect.height);
+    EXPECT_EQ(b->foreColour, c.border);
+    EXPECT_EQ(b->fill, c.fill);
+  }
+  EXPECT_EQ(girder.find("Shape19"), nullptr);
+  EXPECT_EQ(panels.find("Shape19"), nullptr);
+  EXPECT_EQ(panels.find("beamshape15"), nullptr);
+
+  // The cut selector across the top of the panels window.
+  struct CutCase {
+    const char* name;
+    gp::forms::Rect rect;
+    int pictureWidth;
+  };
+  const CutCase cuts[] = {{"snipleftbtn", {2520, 0, 735, 375}, 32},
+                          {"sniprighbtn", {3720, 0, 735, 375}, 32},
+                          {"snipbothbtn", {4920, 0, 735, 375}, 26}};
+  for (const CutCase& c : cuts) {
+    SCOPED_TRACE(c.name);
+    auto* b = dynamic_cast<gp::forms::Button*>(panels.find(c.name));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect.left, c.rect.left);
+    EXPECT_EQ(b->rect.top, c.rect.top);
+    EXPECT_EQ(b->rect.width, c.rect.width);
+    EXPECT_EQ(b->rect.height, c.rect.height);
+    EXPECT_EQ(b->backColour, gp::rgb(153, 180, 251));
+    EXPECT_TRUE(b->text.empty());
+    ASSERT_TRUE(b->picture);
+    EXPECT_EQ(b->picture->width(), c.pictureWidth);
+    EXPECT_EQ(b->picture->height(), 21);
+  }
+  const gp::forms::Rect snipper = p->layoutpanels().panelsnipper.rect;
+  EXPECT_EQ(snipper.left, 6120);
+  EXPECT_EQ(snipper.top, 0);
+  EXPECT_EQ(snipper.width, 1455);
+  EXPECT_EQ(snipper.height, 315);
+}
+
+}  // namespace
+
+namespace {
+
+// The placement controls of the main window: the ten element buttons with their pictures,
+// the three setting buttons, the setting boxes and the floor list.
+TEST(MainWindowPlacementControls, CaptionsPicturesColoursAndBoxes) {
+  gptest::WorkDir dir;
+  auto p = gptest::makeProgram(dir);
+  gp::Tarvel& t = p->tarvel();
+  struct ElementCase {
+    gp::forms::Button* button;
+    int top, height;
+  };
+  const ElementCase elements[] = {
+      {&t.orange1btn, 0, 855},    {&t.orange2btn, 840, 855}, {&t.orange3btn, 1680, 975},
+      {&t.yellow1btn, 2640, 855}, {&t.yellow2btn, 3480, 855}, {&t.yellow3btn, 4320, 855},
+      {&t.door2btn, 5160, 975},   {&t.door4btn, 6120, 975},  {&t.postbeambtn, 7200, 975},
+      {&t.roofbtn, 8160, 855},
+  };
+  for (const ElementCase& c : elements) {
+    SCOPED_TRACE(c.button->name());
+    EXPECT_TRUE(c.button->text.empty());
+    EXPECT_EQ(c.button->rect.left, 0);
+    EXPECT_EQ(c.button->rect.top, c.top);
+    EXPECT_EQ(c.button->rect.width, 1575);
+    EXPECT_EQ(c.button->rect.height, c.height);
+    ASSERT_TRUE(c.button->picture);
+    EXPECT_EQ(c.button->picture->width(), gp::forms::pixels(1575));
+    EXPECT_EQ(c.button->picture->height(), gp::forms::pixels(c.height));
+  }
+  struct SettingCase {
+    gp::forms::Button* button;
+    const char* caption;
+    gp::forms::TextBox* box;
+    const char* start;
+  };
+  const SettingCase settings[] = {{&t.floorbtn, "Change floor", &t.floor, "1"},
+                                  {&t.wiresolidbtn, "Draw mode", &t.wiresolid, "solid"},
+                                  {&t.writefilebtn, "Record mode", &t.writefilebox, "on"}};
+  for (const SettingCase& c : settings) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.button->text, c.caption);
+    EXPECT_EQ(c.button->backColour, gp::rgb(128, 255, 255));
+    EXPECT_EQ(c.box->text, c.start);
+    EXPECT_TRUE(c.box->readOnly);
+  }
+  EXPECT_EQ(t.floorlabel.text, "Floor");
+  EXPECT_EQ(t.floorlabel.foreColour, gp::rgb(255, 255, 255));
+  // White on a grey: equal components, neither white nor black.
+  const gp::Colour grey = t.floorlabel.backColour;
+  EXPECT_EQ(grey, gp::rgb(grey & 255, grey & 255, grey & 255));
+  EXPECT_GT(grey & 255, 0);
+  EXPECT_LT(grey & 255, 255);
+  EXPECT_FALSE(t.floorlist.visible);
 }
 
 }  // namespace

@@ -124,9 +124,11 @@ TEST_F(Placement, StateHandedToTheElementReaderForEachFamily) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setFloor(c.floor);
-    // Left-overs of an earlier reader or placement must not matter.
+    // Left-overs of an earlier reader or placement must not matter; only a panel placement
+    // sets the panel type code.
     p->place.tiltangle = 45;
     p->place.orientangle = 33;
+    p->place.paneltype = 19;
     switch (c.window) {
       case gp::LayoutKind::Girder: clickGirder(c.name); break;
       case gp::LayoutKind::Panels: clickPanel(p->tarvel().orange1btn, c.name); break;
@@ -140,6 +142,7 @@ TEST_F(Placement, StateHandedToTheElementReaderForEachFamily) {
     EXPECT_EQ(s.orientangle, c.orient);
     EXPECT_EQ(s.faceclassa, 6);
     EXPECT_EQ(s.faceclassb, c.faceclassb);
+    EXPECT_EQ(s.paneltype, c.window == gp::LayoutKind::Panels ? 1 : 19);
     EXPECT_EQ(s.floorbase, c.floorbase);
     EXPECT_EQ(s.tiltangle, 0);
     EXPECT_EQ(s.gridx, c.gridx - 488);
@@ -243,17 +246,19 @@ TEST_F(Placement, FloorChangeBetweenClicks) {
   EXPECT_EQ(dir.read("designs/roofs6.txt"), line);
 }
 
-// hidpaint runs once after stbas in solid mode only.
+// hidpaint runs once after stbas in solid mode only. The settings at start are solid mode
+// on floor 1 with record mode on.
 TEST_F(Placement, SolidModePaintsFacesWireframeDoesNot) {
   gp::RecordingCanvas wire, solid;
-  p->tarvel().writefilebox.text = "off";
-  p->tarvel().wiresolid.text = "wireframe";
-  p->tarvel().viewport.setTap(&wire);
-  clickRoof("roofx384y576");
-  p->tarvel().wiresolid.text = "solid";
   p->tarvel().viewport.setTap(&solid);
   clickRoof("roofx384y576");
+  click(p->tarvel().wiresolidbtn);
+  click(p->tarvel().writefilebtn);
+  p->tarvel().viewport.setTap(&wire);
+  clickRoof("roofx384y576");
   p->tarvel().viewport.setTap(nullptr);
+  EXPECT_TRUE(p->report.messages().empty());
+  EXPECT_EQ(dir.read("designs/roofs1.txt"), "\"roof\",18,488,680,0,0,0,384,576,4,64\r\n");
   ASSERT_FALSE(wire.lines.empty());
   ASSERT_GT(solid.lines.size(), wire.lines.size());
   // The solid placement starts with the same wireframe.
@@ -262,6 +267,26 @@ TEST_F(Placement, SolidModePaintsFacesWireframeDoesNot) {
     EXPECT_EQ(solid.lines[i].y2, wire.lines[i].y2);
     EXPECT_EQ(solid.lines[i].colour, wire.lines[i].colour);
   }
+}
+
+// Record mode off touches no design file: the folder need not exist, and nothing is created
+// or reported; every kind is still placed and drawn.
+TEST_F(Placement, RecordModeOffNeedsNoDesignsFolder) {
+  std::filesystem::remove_all(dir.path("designs"));
+  click(p->tarvel().writefilebtn);
+  click(p->tarvel().wiresolidbtn);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    gp::RecordingCanvas tap;
+    p->tarvel().viewport.setTap(&tap);
+    if (k == 0) clickGirder("postx192y208");
+    if (k == 1) clickPanel(p->tarvel().door4btn, "pan0x192y192");
+    if (k == 2) clickRoof("roofx192y192");
+    p->tarvel().viewport.setTap(nullptr);
+    EXPECT_FALSE(tap.lines.empty());
+  }
+  EXPECT_TRUE(p->report.messages().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.path("designs")));
 }
 
 // A missing element file: reported, the record written before stays, nothing is painted
@@ -280,6 +305,36 @@ TEST_F(Placement, MissingElementFileIsReportedAndTheRecordStays) {
                                             "\"roof\",1,104,104,0,0,0,0,0,4,64\r\n");
   EXPECT_TRUE(tap.lines.empty());
   EXPECT_EQ(p->place.tiltangle, 0);
+}
+
+// An element that loads with a note (a point list without its end record) is placed and
+// drawn: the note is reported and, in solid mode, its faces are still painted.
+TEST_F(Placement, ElementLoadedWithANoteIsStillPaintedSolid) {
+  std::string roof = dir.read("datah/st-roof.txt");
+  const std::string end = "9999, 0, 0, 0";
+  const std::size_t at = roof.find(end);
+  ASSERT_NE(at, std::string::npos);
+  std::string points;
+  for (int i = 23; i <= 10000; ++i) points += i > 23 ? "\n0, 0, 0, 0" : "0, 0, 0, 0";
+  roof.replace(at, end.size(), points);
+  dir.write("datah/st-roof.txt", roof);
+  p->tarvel().writefilebox.text = "off";
+  std::size_t counts[2] = {};
+  const char* modes[2] = {"wireframe", "solid"};
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(modes[m]);
+    p->report.clear();
+    p->tarvel().wiresolid.text = modes[m];
+    gp::RecordingCanvas tap;
+    p->tarvel().viewport.setTap(&tap);
+    clickRoof("roofx384y576");
+    p->tarvel().viewport.setTap(nullptr);
+    ASSERT_EQ(p->report.messages().size(), 1u);
+    EXPECT_NE(p->report.messages()[0].find("no end record"), std::string::npos);
+    counts[m] = tap.lines.size();
+  }
+  EXPECT_GT(counts[0], 0u);
+  EXPECT_GT(counts[1], counts[0]);
 }
 
 // A design file that cannot be opened or written is reported; the element is still drawn;

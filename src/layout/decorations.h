@@ -2,6 +2,7 @@
 // small tables.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,11 @@
 
 namespace gp {
 
-struct LineSpec {
-  std::string_view name;
-  int x1, y1, x2, y2;
+// The two axis arrows of a layout window in twips, both starting at (x, y): `Line2` for +y
+// to the right as far as `yTip`, `Line1` for +x down as far as `xTip`; each tip has two barbs
+// 240 back and 120 to either side (`Line5` and `Line6`, `Line3` and `Line4`).
+struct AxisArrows {
+  int x, y, yTip, xTip;
 };
 
 struct BoxSpec {
@@ -21,8 +24,10 @@ struct BoxSpec {
   forms::Rect rect;
 };
 
-// Lines of one colour and width.
-void addLines(forms::Window& window, std::span<const LineSpec> lines, Colour colour, int widthPx);
+void addAxisArrows(forms::Window& window, AxisArrows arrows, Colour colour, int widthPx);
+// Bold labels of `points` in `fore` (-1: the front end's text colour) on `back`.
+void styleLabels(std::initializer_list<forms::Label*> labels, double points, Colour fore,
+                 Colour back, bool centred = false);
 // Rectangle outlines, filled with `fill` unless it is -1.
 void addBoxes(forms::Window& window, std::span<const BoxSpec> boxes, Colour border,
               Colour fill = -1);

@@ -11,16 +11,6 @@ namespace {
 constexpr Colour kDarkRed = rgb(128, 0, 0);
 constexpr Colour kPaleYellow = rgb(255, 255, 192);
 
-// Arrows for +y along the top edge and +x down the left edge.
-constexpr std::array<LineSpec, 6> kArrows{{
-    {"Line2", 240, 240, 1920, 240},
-    {"Line6", 1920, 240, 1680, 120},
-    {"Line5", 1920, 240, 1680, 360},
-    {"Line1", 240, 240, 240, 2040},
-    {"Line4", 240, 2040, 120, 1800},
-    {"Line3", 240, 2040, 360, 1800},
-}};
-
 // One square in every cell between the posts whose row and column add up to an even number.
 constexpr int kSquare = 375;
 constexpr std::array<BoxSpec, 18> kSquares{{
@@ -42,13 +32,9 @@ Layoutgirder::Layoutgirder(Program& program)
       Label1(*this, "Label1", {2160, 120, 375, 375}, "Y"),
       Label2(*this, "Label2", {120, 2160, 375, 375}, "X") {
   backColour = kPaleYellow;
-  for (forms::Label* l : {&Label1, &Label2}) {
-    l->foreColour = kDarkRed;
-    l->backColour = kPaleYellow;
-    l->fontPoints = 13.5;
-    l->fontBold = true;
-  }
-  addLines(*this, kArrows, kDarkRed, 2);
+  styleLabels({&Label1, &Label2}, 13.5, kDarkRed, kPaleYellow);
+  // +y along the top edge, +x down the left edge.
+  addAxisArrows(*this, {240, 240, 1920, 2040}, kDarkRed, 2);
   addBoxes(*this, kSquares, kDarkRed);
   addPlacementButtons(*this, LayoutKind::Girder, placements);
 }

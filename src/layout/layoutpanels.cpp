@@ -28,15 +28,6 @@ constexpr std::array<BoxSpec, 14> kBars{{
     {"beamshape13", {6360, 1155, 180, 4845}}, {"beamshape14", {7320, 1080, 180, 4965}},
 }};
 
-constexpr std::array<LineSpec, 6> kArrows{{
-    {"Line1", 120, 480, 120, 2040},
-    {"Line2", 120, 480, 1560, 480},
-    {"Line3", 120, 2040, 240, 1800},
-    {"Line4", 120, 2040, 0, 1800},
-    {"Line5", 1560, 480, 1320, 600},
-    {"Line6", 1560, 480, 1320, 360},
-}};
-
 }  // namespace
 
 Layoutpanels::Layoutpanels(Program& program)
@@ -51,16 +42,8 @@ Layoutpanels::Layoutpanels(Program& program)
       Label5(*this, "Label5", {4920, 480, 1095, 255}, "snip both"),
       panelsnipper(*this, "panelsnipper", {6120, 0, 1455, 315}) {
   backColour = kBackground;
-  for (forms::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5}) {
-    l->backColour = kBackground;
-    l->fontBold = true;
-  }
-  Label1.fontPoints = Label2.fontPoints = 12;
-  for (forms::Label* l : {&Label3, &Label4, &Label5}) {
-    l->fontPoints = 9.75;
-    l->centred = true;
-    l->foreColour = rgb(0, 0, 0);
-  }
+  styleLabels({&Label1, &Label2}, 12, -1, kBackground);
+  styleLabels({&Label3, &Label4, &Label5}, 9.75, rgb(0, 0, 0), kBackground, true);
 
   for (forms::Button* b : {&snipleftbtn, &sniprighbtn, &snipbothbtn}) b->backColour = kCutButton;
   snipleftbtn.picture = snipleftPicture();
@@ -92,7 +75,7 @@ Layoutpanels::Layoutpanels(Program& program)
                               forms::Rect{960 + 960 * j, 1440 + 960 * i, 255, 255}, kYellow);
     }
   }
-  addLines(*this, kArrows, kDarkRed, 2);
+  addAxisArrows(*this, {120, 480, 1560, 2040}, kDarkRed, 2);
   addPlacementButtons(*this, LayoutKind::Panels, placements);
 }
 

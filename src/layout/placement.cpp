@@ -15,16 +15,18 @@ constexpr double kFloorHeight = 128;
 constexpr int kLastFloor = 9;
 constexpr int kRecordEnd = 64;  // the last field of every design record
 
-// Runs stbas; false when it failed (the failure is reported).
+// Runs stbas; true when it placed the element, which moves gridx by -488. A refused element
+// leaves gridx alone (the failure is reported); a note about an element that loaded all the
+// same is no failure.
 bool loadElement(Program& p) {
-  std::size_t before = p.report.messages().size();
+  const double gridx = p.place.gridx;
   try {
     stbas(p);
   } catch (const FileError& e) {
     p.report.error(e.what());
     return false;
   }
-  return p.report.messages().size() == before;
+  return p.place.gridx != gridx;
 }
 
 void recordPlacement(Program& p, const PlacementButton& button) {
