@@ -15,20 +15,6 @@ constexpr double kFloorHeight = 128;
 constexpr int kLastFloor = 9;
 constexpr int kRecordEnd = 64;  // the last field of every design record
 
-// Runs stbas; true when it placed the element, which moves gridx by -488. A refused element
-// leaves gridx alone (the failure is reported); a note about an element that loaded all the
-// same is no failure.
-bool loadElement(Program& p) {
-  const double gridx = p.place.gridx;
-  try {
-    stbas(p);
-  } catch (const FileError& e) {
-    p.report.error(e.what());
-    return false;
-  }
-  return p.place.gridx != gridx;
-}
-
 void recordPlacement(Program& p, const PlacementButton& button) {
   std::string name = designFileName(p, button.family->window);
   auto path = p.work.file("designs", name);
@@ -126,7 +112,7 @@ void placeElement(Program& p, const PlacementButton& button) {
   s.faceclassb = f.faceclassb;
 
   if (p.recordflag != 0) recordPlacement(p, button);
-  bool loaded = loadElement(p);
+  bool loaded = stbas(p);
   if (!panel) s.tiltangle = 0;
   if (loaded && p.drawmode == 2) hidpaint(p);
 }
