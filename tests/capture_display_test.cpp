@@ -236,20 +236,42 @@ TEST(Capture, NamesThatAreRefused) {
 
 TEST(Capture, NamesThatAreTaken) {
   struct Case {
-    const char* name;
+    std::string name;
     std::vector<std::string> files;
   };
+  // The longest name a folder entry can have.
+  const std::string longest(251, 'a');
   for (const Case& c : std::vector<Case>{{".bmp", {".bmp", ".txt"}},
                                          {"HOUSE.Bmp", {"HOUSE.Bmp", "HOUSE.txt"}},
                                          {"a b.bmp", {"a b.bmp", "a b.txt"}},
-                                         {"x.txt.bmp", {"x.txt.bmp", "x.txt.txt"}}}) {
-    SCOPED_TRACE(c.name);
+                                         {"x.txt.bmp", {"x.txt.bmp", "x.txt.txt"}},
+                                         {longest + ".bmp", {longest + ".bmp", longest + ".txt"}}}) {
+    SCOPED_TRACE(c.name.size() > 20 ? std::to_string(c.name.size()) + " characters" : c.name);
     Session s;
     ASSERT_EQ(s.run(capture(c.name)).status, 0);
     EXPECT_TRUE(s.p->report.messages().empty());
     EXPECT_EQ(s.bmps(), c.files);
     EXPECT_FALSE(s.t().capbox.visible);
   }
+}
+
+// A capture writes its two files and nothing else: files of the folder whatever their names
+// keep their contents.
+TEST(Capture, LeavesTheOtherFilesOfTheFolderAlone) {
+  Session s;
+  const std::vector<std::string> others{"house.bmp.partial", "house.txt.partial", "house.bmp~",
+                                        ".house.bmp", "house.tmp", "other.bmp"};
+  for (const std::string& name : others) s.dir.write("bmps/" + name, "mine: " + name);
+  ASSERT_EQ(s.run(capture("house.bmp")).status, 0);
+  EXPECT_TRUE(s.p->report.messages().empty());
+  for (const std::string& name : others) {
+    EXPECT_EQ(s.dir.read("bmps/" + name), "mine: " + name) << name;
+  }
+  std::vector<std::string> expected = others;
+  expected.push_back("house.bmp");
+  expected.push_back("house.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(s.bmps(), expected);
 }
 
 TEST(Capture, ViewBoxesThatHoldNoNumberWriteNothing) {
