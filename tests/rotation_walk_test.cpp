@@ -393,3 +393,51 @@ TEST(RotationWalk, ReadBackOfTextThatIsNoNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The side-end tests read the eye back from the boxes as they show it: a typed value, a
+// corner already passed, a coordinate too long for five characters.
+TEST(RotationWalk, SideEndsReadFromTheBoxes) {
+  struct Case {
+    const char* name;
+    std::string arrange;  // after the activated start, with the view boxes shown
+    const char* x;
+    const char* y;
+    double rotside;
+  };
+  const std::vector<Case> cases{
+      {"a typed x at the limit ends side 1 before the step; the eye keeps its x",
+       "type tarvel.perptxtx -1800\n", "1850", "-1750", 2},
+      {"beyond a corner: two side changes, then the step",
+       "type tarvel.perptxtx -1900\ntype tarvel.perptxty 1900\nclick tarvel.cventerbtn\n",
+       "-1800", "1900", 3},
+      {"-12000 reads back as -1200: side 1 does not end",
+       "type tarvel.perptxtx -12000\ntype tarvel.perptxty -1000\nclick tarvel.cventerbtn\n",
+       "-1210", "-1000", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    ScriptRun r = s.run(std::string(kActivatedStart) + "click tarvel.shopfm\n" + c.arrange +
+                        "click tarvel.rotleftbtn\ntext tarvel.perptxtx\ntext tarvel.perptxty\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(c.x) + "\n" + c.y + "\n");
+    EXPECT_EQ(s.p->view.rotside, c.rotside);
+    EXPECT_TRUE(s.p->report.messages().empty());
+  }
+}
+
+// Activate and the steps share Default view's box row but copy nothing into the quick-view
+// window.
+TEST(RotationActivate, LeavesTheQuickViewBoxes) {
+  Session s;
+  ScriptRun r = s.run("click tarvel.defaultviewbtn\nclick tarvel.activateleftbtn\n"
+                      "click tarvel.rotleftbtn\ntext tarvel.focustxtz\n"
+                      "text easyviews.eperpxbox\ntext easyviews.eperpzbox\n"
+                      "text easyviews.efocuszbox\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "180\n1850.\n830\n280\n");
+}
+
+}  // namespace
