@@ -374,6 +374,29 @@ TEST(DisplayImage, BoxesCutToNine) {
   EXPECT_TRUE(s.p->report.messages().empty());
 }
 
+// The view record as a text editor may leave it: the first nine items count, quoted or not,
+// whatever the line breaks.
+TEST(DisplayImage, ViewFileForms) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"two records: the first counts",
+       std::string(kOtherView) + "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"\r\n"},
+      {"a record over two lines",
+       "\"1500\",\"-1200\",\"900\",\"100\",\"50\"\r\n\"200\",\".07\",\"150\",\"-250\"\r\n"},
+      {"bare numbers with blanks, line feeds only", " 1500 , -1200,900,100 ,50,200,.07,150,-250\n"},
+      {"one item a line, no end of line", "1500\n-1200\n900\n100\n50\n200\n0.07\n150\n-250"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    Session s;
+    s.dir.write("bmps/a.txt", text);
+    s.dir.write("bmps/a.bmp", bmpFile(4, 3, 24, false, pattern));
+    ScriptRun r = s.run(display("a.txt") + kNineBoxes);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1500\n-1200\n900\n100\n50\n200\n0.07\n150\n-250\n");
+    EXPECT_TRUE(s.p->report.messages().empty());
+  }
+}
+
 // Bitmaps that other programs wrote: 32-bit top-down larger than the area (cropped from the
 // top left corner) and 24-bit bottom-up smaller than it (the rest in the background colour).
 TEST(DisplayImage, BitmapsOfOtherPrograms) {
@@ -454,6 +477,8 @@ TEST(DisplayImage, ViewFilesThatCannotBeUsedChangeNothing) {
       {"an item that is no number",
        {{"a.bmp", picture}, {"a.txt", "1,2,3,4,5,6,x,170,-270\r\n"}}, "a.txt"},
       {"an empty item", {{"a.txt", "\"1\",\"\",3,4,5,6,0.05,170,-270\r\n"}}, "a.txt"},
+      {"a comma inside quotes belongs to the item",
+       {{"a.txt", "\"1,5\",2,3,4,5,6,0.05,170,-270,1\r\n"}}, "a.txt"},
       {"an empty file", {{"a.txt", ""}}, "a.txt"},
       {"a name shorter than four characters", {{"ab", "1"}}, "ab"},
   };
