@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,35 +15,18 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "script.h"
+#include "rotation_session.h"
 #include "testutil.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
+using gptest::kNineBoxes;
+using gptest::ScriptRun;
 
-struct Session {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p;
-  Session() {
-    dir.copyShippedData();
-    p = gptest::makeProgram(dir);
-    gp::forms::runHandler(*p, [&] { p->start(); });
-    EXPECT_TRUE(p->report.messages().empty());
-  }
-  ScriptRun run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    gpscript::HeadlessActions actions;
-    int status = gpscript::runScript(*p, in, actions, out, err);
-    return {status, out.str(), err.str()};
-  }
-  gp::Tarvel& t() { return p->tarvel(); }
+// The started program with what these tests look at: the files of bmps/ and the nine boxes.
+struct Session : gptest::Session {
   std::vector<std::string> bmps() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path("bmps"))) {
@@ -62,11 +44,6 @@ struct Session {
     return v;
   }
 };
-
-const char* const kNineBoxes =
-    "text tarvel.perptxtx\ntext tarvel.perptxty\ntext tarvel.perptxtz\n"
-    "text tarvel.focustxtx\ntext tarvel.focustxty\ntext tarvel.focustxtz\n"
-    "text tarvel.magtxt\ntext tarvel.verttxt\ntext tarvel.horiztxt\n";
 
 std::string capture(const std::string& name) {
   return "click tarvel.screencapbtn\ntype tarvel.capbox \"" + name +

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,35 +12,14 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "script.h"
+#include "rotation_session.h"
 #include "testutil.h"
 
 namespace {
 
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-// A started program on the shipped data set, driven by the script driver in-process.
-struct Session {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p;
-  Session() {
-    dir.copyShippedData();
-    p = gptest::makeProgram(dir);
-    gp::forms::runHandler(*p, [&] { p->start(); });
-    EXPECT_TRUE(p->report.messages().empty());
-  }
-  ScriptRun run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    gpscript::HeadlessActions actions;
-    int status = gpscript::runScript(*p, in, actions, out, err);
-    return {status, out.str(), err.str()};
-  }
-  gp::Tarvel& t() { return p->tarvel(); }
-};
+using gptest::ScriptRun;
+using gptest::Session;
+using gptest::kNineBoxes;
 
 // Default view first spends the start-up's one-time nudges, so that the walk starts from the
 // eye 1850, -1850 about the focal point (0, 0, 180).
@@ -297,10 +275,6 @@ TEST(RotationControls, StepButtonsCarryTheirArrows) {
   EXPECT_EQ(s.t().rotrightbtn.picture->pixels(), gp::rotrightPicture()->pixels());
 }
 
-const char* const kNineBoxes =
-    "text tarvel.perptxtx\ntext tarvel.perptxty\ntext tarvel.perptxtz\n"
-    "text tarvel.focustxtx\ntext tarvel.focustxty\ntext tarvel.focustxtz\n"
-    "text tarvel.magtxt\ntext tarvel.verttxt\ntext tarvel.horiztxt\n";
 
 TEST(RotationActivate, StartViews) {
   struct Case {
