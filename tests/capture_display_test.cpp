@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,35 +15,18 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "script.h"
+#include "rotation_session.h"
 #include "testutil.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
+using gptest::kNineBoxes;
+using gptest::ScriptRun;
 
-struct Session {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p;
-  Session() {
-    dir.copyShippedData();
-    p = gptest::makeProgram(dir);
-    gp::forms::runHandler(*p, [&] { p->start(); });
-    EXPECT_TRUE(p->report.messages().empty());
-  }
-  ScriptRun run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    gpscript::HeadlessActions actions;
-    int status = gpscript::runScript(*p, in, actions, out, err);
-    return {status, out.str(), err.str()};
-  }
-  gp::Tarvel& t() { return p->tarvel(); }
+// The started program with what these tests look at: the files of bmps/ and the nine boxes.
+struct Session : gptest::Session {
   std::vector<std::string> bmps() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path("bmps"))) {
@@ -62,11 +44,6 @@ struct Session {
     return v;
   }
 };
-
-const char* const kNineBoxes =
-    "text tarvel.perptxtx\ntext tarvel.perptxty\ntext tarvel.perptxtz\n"
-    "text tarvel.focustxtx\ntext tarvel.focustxty\ntext tarvel.focustxtz\n"
-    "text tarvel.magtxt\ntext tarvel.verttxt\ntext tarvel.horiztxt\n";
 
 std::string capture(const std::string& name) {
   return "click tarvel.screencapbtn\ntype tarvel.capbox \"" + name +
@@ -236,20 +213,42 @@ TEST(Capture, NamesThatAreRefused) {
 
 TEST(Capture, NamesThatAreTaken) {
   struct Case {
-    const char* name;
+    std::string name;
     std::vector<std::string> files;
   };
+  // The longest name a folder entry can have.
+  const std::string longest(251, 'a');
   for (const Case& c : std::vector<Case>{{".bmp", {".bmp", ".txt"}},
                                          {"HOUSE.Bmp", {"HOUSE.Bmp", "HOUSE.txt"}},
                                          {"a b.bmp", {"a b.bmp", "a b.txt"}},
-                                         {"x.txt.bmp", {"x.txt.bmp", "x.txt.txt"}}}) {
-    SCOPED_TRACE(c.name);
+                                         {"x.txt.bmp", {"x.txt.bmp", "x.txt.txt"}},
+                                         {longest + ".bmp", {longest + ".bmp", longest + ".txt"}}}) {
+    SCOPED_TRACE(c.name.size() > 20 ? std::to_string(c.name.size()) + " characters" : c.name);
     Session s;
     ASSERT_EQ(s.run(capture(c.name)).status, 0);
     EXPECT_TRUE(s.p->report.messages().empty());
     EXPECT_EQ(s.bmps(), c.files);
     EXPECT_FALSE(s.t().capbox.visible);
   }
+}
+
+// A capture writes its two files and nothing else: files of the folder whatever their names
+// keep their contents.
+TEST(Capture, LeavesTheOtherFilesOfTheFolderAlone) {
+  Session s;
+  const std::vector<std::string> others{"house.bmp.partial", "house.txt.partial", "house.bmp~",
+                                        ".house.bmp", "house.tmp", "other.bmp"};
+  for (const std::string& name : others) s.dir.write("bmps/" + name, "mine: " + name);
+  ASSERT_EQ(s.run(capture("house.bmp")).status, 0);
+  EXPECT_TRUE(s.p->report.messages().empty());
+  for (const std::string& name : others) {
+    EXPECT_EQ(s.dir.read("bmps/" + name), "mine: " + name) << name;
+  }
+  std::vector<std::string> expected = others;
+  expected.push_back("house.bmp");
+  expected.push_back("house.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(s.bmps(), expected);
 }
 
 TEST(Capture, ViewBoxesThatHoldNoNumberWriteNothing) {
@@ -352,6 +351,29 @@ TEST(DisplayImage, BoxesCutToNine) {
   EXPECT_TRUE(s.p->report.messages().empty());
 }
 
+// The view record as a text editor may leave it: the first nine items count, quoted or not,
+// whatever the line breaks.
+TEST(DisplayImage, ViewFileForms) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"two records: the first counts",
+       std::string(kOtherView) + "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"\r\n"},
+      {"a record over two lines",
+       "\"1500\",\"-1200\",\"900\",\"100\",\"50\"\r\n\"200\",\".07\",\"150\",\"-250\"\r\n"},
+      {"bare numbers with blanks, line feeds only", " 1500 , -1200,900,100 ,50,200,.07,150,-250\n"},
+      {"one item a line, no end of line", "1500\n-1200\n900\n100\n50\n200\n0.07\n150\n-250"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    Session s;
+    s.dir.write("bmps/a.txt", text);
+    s.dir.write("bmps/a.bmp", bmpFile(4, 3, 24, false, pattern));
+    ScriptRun r = s.run(display("a.txt") + kNineBoxes);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1500\n-1200\n900\n100\n50\n200\n0.07\n150\n-250\n");
+    EXPECT_TRUE(s.p->report.messages().empty());
+  }
+}
+
 // Bitmaps that other programs wrote: 32-bit top-down larger than the area (cropped from the
 // top left corner) and 24-bit bottom-up smaller than it (the rest in the background colour).
 TEST(DisplayImage, BitmapsOfOtherPrograms) {
@@ -432,6 +454,8 @@ TEST(DisplayImage, ViewFilesThatCannotBeUsedChangeNothing) {
       {"an item that is no number",
        {{"a.bmp", picture}, {"a.txt", "1,2,3,4,5,6,x,170,-270\r\n"}}, "a.txt"},
       {"an empty item", {{"a.txt", "\"1\",\"\",3,4,5,6,0.05,170,-270\r\n"}}, "a.txt"},
+      {"a comma inside quotes belongs to the item",
+       {{"a.txt", "\"1,5\",2,3,4,5,6,0.05,170,-270,1\r\n"}}, "a.txt"},
       {"an empty file", {{"a.txt", ""}}, "a.txt"},
       {"a name shorter than four characters", {{"ab", "1"}}, "ab"},
   };

@@ -3,40 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "script.h"
+#include "rotation_session.h"
 #include "testutil.h"
 
 namespace {
 
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-struct Session {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p;
-  Session() {
-    dir.copyShippedData();
-    p = gptest::makeProgram(dir);
-    gp::forms::runHandler(*p, [&] { p->start(); });
-    EXPECT_TRUE(p->report.messages().empty());
-  }
-  ScriptRun run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    gpscript::HeadlessActions actions;
-    int status = gpscript::runScript(*p, in, actions, out, err);
-    return {status, out.str(), err.str()};
-  }
-};
+using gptest::ScriptRun;
+using gptest::Session;
 
 // The window's six boxes, then the main window's six eye and focus boxes.
 const char* const kTwelveBoxes =
@@ -130,6 +110,37 @@ TEST(EasyviewsPresets, EachPresetWritesItsBoxesAndTheMainWindows) {
     EXPECT_TRUE(listed) << c->name();
   }
   EXPECT_EQ(buttons, presetCases().size());
+}
+
+// The buttons stand on the plan and the height scales where their values put them: the
+// focus points exactly (2.5 twips a unit, model x down and y to the right from the centre of
+// focusx0y0), the eye points within a few rounding steps of their places on the circle,
+// the heights 960 twips per 500 units from 2100 down and 480 twips per 250 units from 850.
+TEST(EasyviewsWindow, PresetsStandWhereTheirValuesAre) {
+  Session s;
+  const int originX = 4807, originY = 4447, half = 127;
+  for (const PresetCase& c : presetCases()) {
+    SCOPED_TRACE(c.button);
+    const gp::forms::Control* b = s.p->easyviews().find(c.button);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect.width, 255);
+    EXPECT_EQ(b->rect.height, 255);
+    const double across = b->rect.left + half - originX;  // model y, twips
+    const double down = b->rect.top + half - originY;     // model x, twips
+    auto value = [&](std::size_t box) { return std::stod(c.boxes[box]); };
+    if (c.colour == kFocusXY) {
+      EXPECT_EQ(down, 2.5 * value(3));
+      EXPECT_EQ(across, 2.5 * value(4));
+    } else if (c.colour == kPerpXY) {
+      EXPECT_LT(std::hypot(down / 2.5 - value(0), across / 2.5 - value(1)), 250);
+    } else if (c.colour == kPerpZ) {
+      EXPECT_EQ(b->rect.left, 12480);
+      EXPECT_EQ(b->rect.top, 480 + (2100 - value(2)) * 960 / 500);
+    } else {
+      EXPECT_EQ(b->rect.left, 10800);
+      EXPECT_EQ(b->rect.top, 6120 + (850 - value(5)) * 480 / 250);
+    }
+  }
 }
 
 // perpx0ym1800 also copies efocusxbox into the main window; its mirror image does not.

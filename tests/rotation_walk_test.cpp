@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,35 +12,14 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "script.h"
+#include "rotation_session.h"
 #include "testutil.h"
 
 namespace {
 
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-// A started program on the shipped data set, driven by the script driver in-process.
-struct Session {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p;
-  Session() {
-    dir.copyShippedData();
-    p = gptest::makeProgram(dir);
-    gp::forms::runHandler(*p, [&] { p->start(); });
-    EXPECT_TRUE(p->report.messages().empty());
-  }
-  ScriptRun run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    gpscript::HeadlessActions actions;
-    int status = gpscript::runScript(*p, in, actions, out, err);
-    return {status, out.str(), err.str()};
-  }
-  gp::Tarvel& t() { return p->tarvel(); }
-};
+using gptest::ScriptRun;
+using gptest::Session;
+using gptest::kNineBoxes;
 
 // Default view first spends the start-up's one-time nudges, so that the walk starts from the
 // eye 1850, -1850 about the focal point (0, 0, 180).
@@ -297,10 +275,6 @@ TEST(RotationControls, StepButtonsCarryTheirArrows) {
   EXPECT_EQ(s.t().rotrightbtn.picture->pixels(), gp::rotrightPicture()->pixels());
 }
 
-const char* const kNineBoxes =
-    "text tarvel.perptxtx\ntext tarvel.perptxty\ntext tarvel.perptxtz\n"
-    "text tarvel.focustxtx\ntext tarvel.focustxty\ntext tarvel.focustxtz\n"
-    "text tarvel.magtxt\ntext tarvel.verttxt\ntext tarvel.horiztxt\n";
 
 TEST(RotationActivate, StartViews) {
   struct Case {
@@ -390,6 +364,54 @@ TEST(RotationWalk, ReadBackOfTextThatIsNoNumber) {
   EXPECT_EQ(s.t().perptxtx.text, "1750");
   EXPECT_EQ(s.p->view.rotside, 1);
   EXPECT_TRUE(s.p->report.messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The side-end tests read the eye back from the boxes as they show it: a typed value, a
+// corner already passed, a coordinate too long for five characters.
+TEST(RotationWalk, SideEndsReadFromTheBoxes) {
+  struct Case {
+    const char* name;
+    std::string arrange;  // after the activated start, with the view boxes shown
+    const char* x;
+    const char* y;
+    double rotside;
+  };
+  const std::vector<Case> cases{
+      {"a typed x at the limit ends side 1 before the step; the eye keeps its x",
+       "type tarvel.perptxtx -1800\n", "1850", "-1750", 2},
+      {"beyond a corner: two side changes, then the step",
+       "type tarvel.perptxtx -1900\ntype tarvel.perptxty 1900\nclick tarvel.cventerbtn\n",
+       "-1800", "1900", 3},
+      {"-12000 reads back as -1200: side 1 does not end",
+       "type tarvel.perptxtx -12000\ntype tarvel.perptxty -1000\nclick tarvel.cventerbtn\n",
+       "-1210", "-1000", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    ScriptRun r = s.run(std::string(kActivatedStart) + "click tarvel.shopfm\n" + c.arrange +
+                        "click tarvel.rotleftbtn\ntext tarvel.perptxtx\ntext tarvel.perptxty\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(c.x) + "\n" + c.y + "\n");
+    EXPECT_EQ(s.p->view.rotside, c.rotside);
+    EXPECT_TRUE(s.p->report.messages().empty());
+  }
+}
+
+// Activate and the steps share Default view's box row but copy nothing into the quick-view
+// window.
+TEST(RotationActivate, LeavesTheQuickViewBoxes) {
+  Session s;
+  ScriptRun r = s.run("click tarvel.defaultviewbtn\nclick tarvel.activateleftbtn\n"
+                      "click tarvel.rotleftbtn\ntext tarvel.focustxtz\n"
+                      "text easyviews.eperpxbox\ntext easyviews.eperpzbox\n"
+                      "text easyviews.efocuszbox\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "180\n1850.\n830\n280\n");
 }
 
 }  // namespace

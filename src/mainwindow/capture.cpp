@@ -43,10 +43,14 @@ std::array<forms::TextBox*, 9> viewBoxes(Tarvel& t) {
           &t.focustxtz, &t.magtxt,    &t.verttxt,  &t.horiztxt};
 }
 
-fs::path staged(const fs::path& target) {
-  fs::path p = target;
-  p += ".partial";
-  return p;
+// A short name beside `target` that no entry of its folder has: a file being written there
+// replaces nothing of the user's and fits wherever the target's own name fits.
+fs::path staged(const fs::path& target, const std::string& kind) {
+  for (unsigned i = 0;; ++i) {
+    fs::path p = target.parent_path() / (".capture-" + kind + "-" + std::to_string(i));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(p, ec))) return p;
+  }
 }
 
 // Writes the view file and the bitmap, both or neither: each is written beside its target
@@ -59,7 +63,7 @@ std::optional<std::string> writePair(const fs::path& viewPath, const std::vector
       return target.string() + " exists and is not a plain file";
     }
   }
-  const fs::path viewTemp = staged(viewPath), bmpTemp = staged(bmpPath);
+  const fs::path viewTemp = staged(viewPath, "view"), bmpTemp = staged(bmpPath, "picture");
   auto discard = [&] {
     std::error_code ec;
     fs::remove(viewTemp, ec);
