@@ -15,7 +15,7 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "rotation_session.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {

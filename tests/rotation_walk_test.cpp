@@ -12,7 +12,7 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "rotation_session.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// A started program on the shipped data set, driven by the script driver in-process: the
-// fixture of the rotation, quick-view and capture tests.
+// A started program on the shipped data set, driven by the script driver in-process.
 #pragma once
 
 #include <gtest/gtest.h>
