@@ -256,6 +256,26 @@ TEST(WaysOut, ARecordNamingNoElementBeforeAnyIsSetIsSkipped) {
   }
 }
 
+TEST(WaysOut, ARunDeletesOnlyItsOwnTemporaryFiles) {
+  gptest::WorkDir dir;
+  frtest::writeElements(dir);
+  dir.write("designs/girders1.txt", rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4));
+  dir.write("designs/roofs1.txt", "");
+  // Only the solid girder+panel run owns nonuser/temp2.txt.
+  const WayOut cases[] = {{"wire pair", wirePairRun, false},
+                          {"solid pair", solidPairRun, true},
+                          {"wire single", wireSingleRun, false},
+                          {"solid single", solidSingleRun, true}};
+  for (const WayOut& c : cases) {
+    dir.write("nonuser/temp2.txt", "left by another run\r\n");
+    auto p = frtest::readyProgram(dir);
+    c.run(*p);
+    EXPECT_EQ(dir.exists("nonuser/temp2.txt"), c.run != solidPairRun) << c.what;
+    EXPECT_FALSE(dir.exists("nonuser/temp.txt")) << c.what;
+    EXPECT_TRUE(p->report.messages().empty()) << c.what;
+  }
+}
+
 TEST(WaysOut, ATemporaryFileThatIsNoRegularFileIsLeftAloneAndReported) {
   gptest::WorkDir dir;
   frtest::writeElements(dir);
