@@ -256,6 +256,79 @@ TEST(WaysOut, ARecordNamingNoElementBeforeAnyIsSetIsSkipped) {
   }
 }
 
+TEST(WaysOut, APickedFileOrTheTemporaryFolderThatIsGoneIsReportedOnce) {
+  gptest::WorkDir dir;
+  frtest::writeElements(dir);
+  const std::string post = rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4);
+  struct Case {
+    const char* what;
+    bool solid, pair;
+    const char* gone;  // removed after the lists were read
+    bool drawsThePost;
+  };
+  const Case cases[] = {
+      {"wire pair, second file", false, true, "designs/roofs1.txt", true},
+      {"solid pair, second file", true, true, "designs/roofs1.txt", true},
+      {"wire single", false, false, "designs/girders1.txt", false},
+      {"solid single", true, false, "designs/girders1.txt", false},
+      {"wire pair, nonuser", false, true, "nonuser", false},
+      {"solid pair, nonuser", true, true, "nonuser", false},
+      {"solid single, nonuser", true, false, "nonuser", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::create_directories(dir.path("nonuser"));
+    dir.write("designs/girders1.txt", post);
+    dir.write("designs/roofs1.txt", "");
+    auto p = frtest::readyProgram(dir);
+    const gp::ViewState view = p->view;
+    gp::Tarvel& w = p->tarvel();
+    gp::RecordingCanvas tap;
+    w.viewport.setTap(&tap);
+    if (c.pair) {
+      click(c.solid ? w.autosolidbtn : w.autowirebtn);
+      pick(c.solid ? w.autofile3 : w.autofile1, "girders1.txt");
+    } else {
+      click(c.solid ? w.autosolidsingle : w.autowiresingle);
+    }
+    std::filesystem::remove_all(dir.path(c.gone));
+    if (c.pair) {
+      pick(c.solid ? w.autofile4 : w.autofile2, "roofs1.txt");
+    } else {
+      pick(c.solid ? w.autofile5 : w.autofile, "girders1.txt");
+    }
+    std::vector<Placed> expected;
+    if (c.drawsThePost) expected.push_back({"girder", "st-post.txt", 2, 90, 0, 0, 16, 4, 0});
+    EXPECT_TRUE(frtest::sameLines(
+        tap.lines, frtest::referenceLines(dir, view, expected, c.solid, c.pair ? "girders1.txt" : "",
+                                          c.pair ? "roofs1.txt" : "girders1.txt")));
+    EXPECT_EQ(p->report.messages().size(), 1u);
+    EXPECT_FALSE(w.progressbar.visible);
+    EXPECT_FALSE(dir.exists("nonuser/temp.txt"));
+    EXPECT_FALSE(dir.exists("nonuser/temp2.txt"));
+  }
+}
+
+TEST(WaysOut, ARunDeletesOnlyItsOwnTemporaryFiles) {
+  gptest::WorkDir dir;
+  frtest::writeElements(dir);
+  dir.write("designs/girders1.txt", rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4));
+  dir.write("designs/roofs1.txt", "");
+  // Only the solid girder+panel run owns nonuser/temp2.txt.
+  const WayOut cases[] = {{"wire pair", wirePairRun, false},
+                          {"solid pair", solidPairRun, true},
+                          {"wire single", wireSingleRun, false},
+                          {"solid single", solidSingleRun, true}};
+  for (const WayOut& c : cases) {
+    dir.write("nonuser/temp2.txt", "left by another run\r\n");
+    auto p = frtest::readyProgram(dir);
+    c.run(*p);
+    EXPECT_EQ(dir.exists("nonuser/temp2.txt"), c.run != solidPairRun) << c.what;
+    EXPECT_FALSE(dir.exists("nonuser/temp.txt")) << c.what;
+    EXPECT_TRUE(p->report.messages().empty()) << c.what;
+  }
+}
+
 TEST(WaysOut, ATemporaryFileThatIsNoRegularFileIsLeftAloneAndReported) {
   gptest::WorkDir dir;
   frtest::writeElements(dir);

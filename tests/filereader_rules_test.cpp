@@ -194,12 +194,12 @@ TEST(RecordLoop, AFileThatCannotBeOpenedIsReported) {
   }
 }
 
-TEST(TempRecords, WireRunLineCarriesTheFloorBaseFirst) {
+TEST(LineRecords, WireRunLineCarriesTheFloorBaseFirst) {
   gp::DesignRecord post{"girder", 1, 8, 8, 41, 90, 0, 0, 16, 4, 64};
-  EXPECT_EQ(gp::recordLine(gp::wireTempRecord(128, post)),
+  EXPECT_EQ(gp::recordLine(gp::lineFields(gp::LineLayout::Wire, {0, post, 128})),
             "128,\"girder\",1,8,8,41,90,0,0,16,4,64\r\n");
   gp::DesignRecord panel{"panel", 7, 0, 104, 20, 0, 270, 0, 208, 2, 64};
-  EXPECT_EQ(gp::recordLine(gp::wireTempRecord(1152, panel)),
+  EXPECT_EQ(gp::recordLine(gp::lineFields(gp::LineLayout::Wire, {0, panel, 1152})),
             "1152,\"panel\",7,0,104,20,0,270,0,208,2,64\r\n");
 }
 

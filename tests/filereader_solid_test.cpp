@@ -128,6 +128,30 @@ TEST_F(SolidPairRun, TwoEmptyFilesShowTheStripAndLeaveTheViewAsItWas) {
   EXPECT_FALSE(p->tarvel().progressbar.visible);
 }
 
+TEST(SolidSingleReader, AnEmptyFileShowsTheStripAndLeavesTheViewAsItWas) {
+  gptest::WorkDir dir;
+  dir.write("designs/panels1.txt", "");
+  auto p = frtest::readyProgram(dir);
+  eyeAt1000(*p);
+  p->view.relflag = 1;
+  const gp::ViewState before = p->view;
+  gp::RecordingCanvas tap;
+  p->tarvel().viewport.setTap(&tap);
+  frtest::RunWatcher watch(*p, dir);
+  solidSingle(*p, "panels1.txt");
+  EXPECT_TRUE(tap.lines.empty());
+  EXPECT_EQ(watch.flushes, 1);
+  EXPECT_TRUE(watch.stripVisible);
+  EXPECT_EQ(watch.temp, "");
+  EXPECT_EQ(p->view.perpx, before.perpx);
+  EXPECT_EQ(p->view.perpy, before.perpy);
+  EXPECT_EQ(p->view.perpz, before.perpz);
+  EXPECT_EQ(p->view.relflag, before.relflag);
+  EXPECT_FALSE(dir.exists("nonuser/temp.txt"));
+  EXPECT_FALSE(p->tarvel().progressbar.visible);
+  EXPECT_FALSE(p->tarvel().autofile5.visible);
+}
+
 // Colours of the strip.
 constexpr gp::Colour kDark = gp::rgb(100, 100, 100);
 constexpr gp::Colour kLight = gp::rgb(200, 200, 200);

@@ -1,5 +1,7 @@
 #include "filereader/readerpanel.h"
 
+#include <initializer_list>
+
 #include "filereader/solidreaders.h"
 #include "filereader/wirereaders.h"
 #include "mainwindow/tarvel.h"
@@ -10,18 +12,24 @@ namespace gp {
 
 namespace {
 
-constexpr const char* kHint =
-    " The idea is to select a girder file and a panel file from the same floor for \n"
-    " combining into one autosort and redraw task.  This yields a very different\n"
-    " result from autosorting and redrawing girders and panels separately.  \n"
-    " \n"
-    " You will need to manually redo panels on outside corners after this routine finishes.\n"
-    " \n"
-    " This routine also works for roofs and panels, without any need for final tweaking.\n";
-
 void showList(forms::FileList& list) {
   list.refresh();
   list.visible = true;
+}
+
+// "Wire auto" and "Solid auto" of the girder+panel reader.
+void openFirstList(Program& p, forms::FileList& list) {
+  Tarvel& w = p.tarvel();
+  w.escapefilelistbtn.visible = true;
+  w.selectgirderfile.visible = true;
+  showList(list);
+  w.autohintbox.visible = true;
+}
+
+// "Wire auto" and "Solid auto" of the single file reader.
+void openSingleList(Program& p, forms::FileList& list) {
+  p.tarvel().escapefilelistbtn.visible = true;
+  showList(list);
 }
 
 }  // namespace
@@ -42,9 +50,7 @@ void killfilebtn_Click(Program& p) {
   p.designfile1 = name;
   if (auto path = p.work.file("designs", name)) deleteRegularFile(*path);
   w.designfileslist.refresh();
-  w.designfileslist.visible = false;
-  w.killfilebtn.visible = false;
-  w.closefilelistbtn.visible = false;
+  closefilelistbtn_Click(p);
 }
 
 void closefilelistbtn_Click(Program& p) {
@@ -54,43 +60,16 @@ void closefilelistbtn_Click(Program& p) {
   w.killfilebtn.visible = false;
 }
 
-void autowirebtn_Click(Program& p) {
-  Tarvel& w = p.tarvel();
-  w.escapefilelistbtn.visible = true;
-  w.selectgirderfile.visible = true;
-  showList(w.autofile1);
-  w.autohintbox.visible = true;
-}
-
-void autosolidbtn_Click(Program& p) {
-  Tarvel& w = p.tarvel();
-  w.escapefilelistbtn.visible = true;
-  w.selectgirderfile.visible = true;
-  showList(w.autofile3);
-  w.autohintbox.visible = true;
-}
-
-void autowiresingle_Click(Program& p) {
-  Tarvel& w = p.tarvel();
-  w.escapefilelistbtn.visible = true;
-  showList(w.autofile);
-}
-
-void autosolidsingle_Click(Program& p) {
-  Tarvel& w = p.tarvel();
-  w.escapefilelistbtn.visible = true;
-  showList(w.autofile5);
-}
+void autowirebtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile1); }
+void autosolidbtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile3); }
+void autowiresingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile); }
+void autosolidsingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile5); }
 
 void escapefilelistbtn_Click(Program& p) {
   Tarvel& w = p.tarvel();
-  for (forms::Control* c : {static_cast<forms::Control*>(&w.escapefilelistbtn),
-                            static_cast<forms::Control*>(&w.selectgirderfile),
-                            static_cast<forms::Control*>(&w.autofile),
-                            static_cast<forms::Control*>(&w.autofile1),
-                            static_cast<forms::Control*>(&w.autofile3),
-                            static_cast<forms::Control*>(&w.autofile5),
-                            static_cast<forms::Control*>(&w.autohintbox)}) {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &w.escapefilelistbtn, &w.selectgirderfile, &w.autofile, &w.autofile1, &w.autofile3,
+           &w.autofile5, &w.autohintbox}) {
     c->visible = false;
   }
 }
@@ -101,8 +80,6 @@ void attachReaderPanel(Tarvel& w) {
                                 &w.autofile3, &w.autofile4, &w.autofile5}) {
     list->folder = "designs";
   }
-  w.autohintbox.text = kHint;
-  w.autohintbox.multiLine = true;
 
   auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
     c.onClick = [&p, handler] { handler(p); };

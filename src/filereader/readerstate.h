@@ -35,10 +35,10 @@ struct RecordTable {
   Column recfloorbase = column(), recdraworder = column();
 };
 
-// The first file of a girder+panel run, kept until its second file is picked.
-struct PendingRun {
-  bool active = false;
-  double floorbase = 0;               // of the first file, by its name
+// The records of one file of a girder+panel run, with the floor base its name gives. The
+// first file's wait here until the run's second file is picked.
+struct RunFile {
+  double floorbase = 0;
   std::vector<DesignRecord> records;  // in file order
 };
 
@@ -47,7 +47,7 @@ struct FileReaderState {
   double tempcount = 0;               // records of the current girder+panel run
   double tempelemno = 0, temptype = 0;
   double typecode = 0, rooftype = 0;
-  PendingRun wireRun, solidRun;       // "Wire auto" and "Solid auto" girder+panel runs
+  RunFile wireRun, solidRun;          // first files of the "Wire auto" and "Solid auto" runs
 };
 
 }  // namespace gp

@@ -65,21 +65,52 @@ void elementFromRecord(Program& p, std::string_view kind, double code) {
   }
 }
 
+std::string_view fileKind(std::string_view name, std::string_view otherwise) {
+  std::string_view prefix = name.substr(0, 4);
+  if (prefix == "gird") return "girder";
+  if (prefix == "pane") return "panel";
+  if (prefix == "roof") return "roof";
+  return otherwise;
+}
+
+double& field5Value(Program& p, std::string_view kind) {
+  if (kind == "panel") return p.place.paneltype;
+  if (kind == "roof") return p.reader.rooftype;
+  return p.reader.typecode;
+}
+
 namespace {
 
-constexpr int kRecordItems = 11;
+// The items of a line in `layout`, as places in `t`; nullptr stands for the kind.
+std::vector<double*> lineItems(LineLayout layout, LineRecord& t) {
+  DesignRecord& r = t.rec;
+  switch (layout) {
+    case LineLayout::Design:
+      return {nullptr, &r.elemno, &r.planx, &r.plany, &r.type, &r.tilt,
+              &r.orient, &r.gridx, &r.gridy, &r.faceclass, &r.field11};
+    case LineLayout::Wire:
+      return {&t.floorbase, nullptr, &r.elemno, &r.planx, &r.plany, &r.type, &r.tilt,
+              &r.orient, &r.gridx, &r.gridy, &r.faceclass, &r.field11};
+    case LineLayout::Merged:
+      return {&t.lead, nullptr, &r.elemno, &r.planx, &r.plany, &r.type, &r.tilt,
+              &r.orient, &r.gridx, &r.gridy, &r.faceclass, &t.floorbase};
+    case LineLayout::Sorted:
+      return {&t.lead, &r.elemno, &r.planx, &r.plany, &r.type, &r.tilt,
+              &r.orient, &r.gridx, &r.gridy, &r.faceclass, &r.field11};
+  }
+  return {};
+}
 
-// Reads the eleven items of one design record; false when the record cannot be read whole.
-bool readRecord(ItemReader& in, DesignRecord& r) {
-  auto kind = in.next();
-  if (!kind) return false;
-  r.kind = kind->text;
-  double* numbers[kRecordItems - 1] = {&r.elemno, &r.planx, &r.plany,     &r.type,
-                                       &r.tilt,   &r.orient, &r.gridx,    &r.gridy,
-                                       &r.faceclass, &r.field11};
-  for (double* target : numbers) {
+// Reads one record in `layout` whole: the kind as text, every other item a number. False at
+// the end of the file or at an item that is no number.
+bool readLine(ItemReader& in, LineLayout layout, LineRecord& t) {
+  for (double* target : lineItems(layout, t)) {
     auto item = in.next();
     if (!item) return false;
+    if (!target) {
+      t.rec.kind = item->text;
+      continue;
+    }
     auto v = strictNumber(item->text);
     if (!v) return false;
     *target = *v;
@@ -104,22 +135,33 @@ std::optional<int> readDesignFile(Program& p, const std::string& name, int limit
     return std::nullopt;
   }
   int count = 0;
-  DesignRecord r;
+  LineRecord t;
   for (int i = 1; i <= limit; ++i) {
-    if (!readRecord(in, r)) break;
-    PlacementState& s = p.place;
-    s.elementkind = r.kind;
-    field5 = r.type;
-    s.tiltangle = r.tilt;
-    s.orientangle = r.orient;
-    s.gridx = r.gridx;
-    s.gridy = r.gridy;
-    s.faceclassb = r.faceclass;
-    if (!step(i, r)) break;
+    if (!readLine(in, LineLayout::Design, t)) break;
+    p.place.elementkind = t.rec.kind;
+    field5 = t.rec.type;
+    placeFields(p.place, t.rec);
+    if (!step(i, t.rec)) break;
     count = i;
   }
   in.close();
   return count;
+}
+
+void placeFields(PlacementState& s, const DesignRecord& r) {
+  s.tiltangle = r.tilt;
+  s.orientangle = r.orient;
+  s.gridx = r.gridx;
+  s.gridy = r.gridy;
+  s.faceclassb = r.faceclass;
+}
+
+RowColumns pairColumns(RecordTable& t) { return {t.recelemno, t.rectype}; }
+
+RowColumns kindColumns(RecordTable& t, std::string_view kind) {
+  if (kind == "girder") return {t.recgirderno, t.recgirdertype};
+  if (kind == "panel") return {t.recpanelno, t.recpaneltype};
+  return {t.recroofno, t.recrooftype};
 }
 
 void clearRecordRows(RecordTable& t) {
@@ -132,71 +174,143 @@ void clearRecordRows(RecordTable& t) {
   }
 }
 
-void copyRecordRow(RecordTable& t, int row, const DesignRecord& r) {
+void setRow(RecordTable& t, int row, const DesignRecord& r, const RowColumns& c,
+            bool withField11) {
   auto i = static_cast<std::size_t>(row);
   t.reckind[i] = r.kind;
-  t.recelemno[i] = r.elemno;
+  c.elemno[i] = r.elemno;
   t.recplanx[i] = r.planx;
   t.recplany[i] = r.plany;
-  t.rectype[i] = r.type;
+  c.type[i] = r.type;
   t.rectilt[i] = r.tilt;
   t.recorient[i] = r.orient;
   t.recgridx[i] = r.gridx;
   t.recgridy[i] = r.gridy;
   t.recfaceclass[i] = r.faceclass;
-  t.recfield11[i] = r.field11;
+  if (withField11) t.recfield11[i] = r.field11;
 }
 
-std::vector<Field> wireTempRecord(double floorbase, const DesignRecord& r) {
-  return {Field::number(floorbase), Field::text(r.kind),    Field::number(r.elemno),
-          Field::number(r.planx),   Field::number(r.plany), Field::number(r.type),
-          Field::number(r.tilt),    Field::number(r.orient), Field::number(r.gridx),
-          Field::number(r.gridy),   Field::number(r.faceclass), Field::number(r.field11)};
+DesignRecord getRow(const RecordTable& t, int row, const RowColumns& c) {
+  auto i = static_cast<std::size_t>(row);
+  return {t.reckind[i],   c.elemno[i],  t.recplanx[i],    t.recplany[i],
+          c.type[i],      t.rectilt[i], t.recorient[i],   t.recgridx[i],
+          t.recgridy[i],  t.recfaceclass[i], t.recfield11[i]};
 }
 
-std::vector<Field> mergedRecord(int number, const DesignRecord& r, double floorbase) {
-  return {Field::number(number),  Field::text(r.kind),    Field::number(r.elemno),
-          Field::number(r.planx), Field::number(r.plany), Field::number(r.type),
-          Field::number(r.tilt),  Field::number(r.orient), Field::number(r.gridx),
-          Field::number(r.gridy), Field::number(r.faceclass), Field::number(floorbase)};
+std::vector<Field> lineFields(LineLayout layout, const LineRecord& t) {
+  LineRecord copy = t;
+  std::vector<Field> line;
+  for (double* item : lineItems(layout, copy)) {
+    line.push_back(item ? Field::number(*item) : Field::text(copy.rec.kind));
+  }
+  return line;
 }
 
-std::vector<Field> drawOrderRecord(int position, const RecordTable& t, int row) {
-  auto r = static_cast<std::size_t>(row);
-  return {Field::number(position),    Field::text(t.reckind[r]),  Field::number(t.recelemno[r]),
-          Field::number(t.recplanx[r]), Field::number(t.recplany[r]), Field::number(t.rectype[r]),
-          Field::number(t.rectilt[r]), Field::number(t.recorient[r]), Field::number(t.recgridx[r]),
-          Field::number(t.recgridy[r]), Field::number(t.recfaceclass[r]),
-          Field::number(t.recfloorbase[r])};
-}
-
-std::vector<Field> sortedRecord(int position, const RecordTable& t, int row,
-                                const RecordTable::Column& elemno,
-                                const RecordTable::Column& type) {
-  auto r = static_cast<std::size_t>(row);
-  return {Field::number(position),       Field::number(elemno[r]),
-          Field::number(t.recplanx[r]),  Field::number(t.recplany[r]),
-          Field::number(type[r]),        Field::number(t.rectilt[r]),
-          Field::number(t.recorient[r]), Field::number(t.recgridx[r]),
-          Field::number(t.recgridy[r]),  Field::number(t.recfaceclass[r]),
-          Field::number(t.recfield11[r])};
-}
-
-bool readTempRecord(ItemReader& in, int count, int kindItem, std::string& kind,
-                    std::vector<double>& numbers) {
-  numbers.clear();
-  for (int item = 1; item <= count; ++item) {
-    auto it = in.next();
-    if (!it) return false;
-    if (item == kindItem) {
-      kind = it->text;
-      continue;
-    }
-    auto v = strictNumber(it->text);
-    if (!v) return false;
-    numbers.push_back(*v);
+bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<Field>>& lines) {
+  auto path = p.work.file("nonuser", name);
+  // The run owns this file: anything but a regular file of that name is left alone.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)) && !isRegularFile(*path)) {
+    p.report.error("cannot write " + path->string() + ": it is not a regular file");
+    return false;
+  }
+  if (auto error = writeRecords(*path, lines)) {
+    p.report.error(*error);
+    return false;
   }
   return true;
+}
+
+int readTempFile(Program& p, const char* name, LineLayout layout, int count, const LineStep& step) {
+  ItemReader in;
+  try {
+    in = ItemReader(*p.work.file("nonuser", name));
+  } catch (const FileError& e) {
+    p.report.error(e.what());
+    return 0;
+  }
+  LineRecord t;
+  int done = 0;
+  while (done < count && readLine(in, layout, t) && step(done + 1, t)) ++done;
+  in.close();
+  return done;
+}
+
+void passPairRecord(Program& p, const LineRecord& t) {
+  PlacementState& s = p.place;
+  s.elementkind = t.rec.kind;
+  p.reader.tempelemno = t.rec.elemno;
+  p.reader.temptype = t.rec.type;
+  placeFields(s, t.rec);
+  s.floorbase = t.floorbase;
+}
+
+namespace {
+
+// Reads one file of a girder+panel run into the record table.
+RunFile readRunFile(Program& p, const std::string& name) {
+  FileReaderState& st = p.reader;
+  clearRecordRows(st.table);
+  RunFile file;
+  readDesignFile(p, name, RecordTable::kFileLimit, st.typecode,
+                 [&](int i, const DesignRecord& r) {
+                   setRow(st.table, i, r, pairColumns(st.table));
+                   file.records.push_back(r);
+                   return true;
+                 });
+  floorFromName(p, name);
+  file.floorbase = p.place.floorbase;
+  return file;
+}
+
+}  // namespace
+
+void pickFirstFile(Program& p, forms::FileList& picked, forms::FileList& second, RunFile& run) {
+  Tarvel& w = p.tarvel();
+  std::string name = picked.fileName();
+  if (name.empty()) return;
+  p.designfile1 = name;
+  w.escapefilelistbtn.visible = false;
+  picked.visible = false;
+  w.selectgirderfile.visible = false;
+  w.selectedbox.text = "You selected:  " + name;
+  w.selectedbox.visible = true;
+
+  p.reader.tempcount = 0;
+  // The first file waits in a store of its own until the second file is picked.
+  run = readRunFile(p, name);
+  p.reader.tempcount += static_cast<double>(run.records.size());
+
+  w.selectpanelfile.visible = true;
+  second.refresh();
+  second.visible = true;
+}
+
+std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::FileList& picked,
+                                                          RunFile& run) {
+  Tarvel& w = p.tarvel();
+  std::string name = picked.fileName();
+  if (name.empty()) return std::nullopt;
+  p.designfile2 = name;
+  w.selectedbox.visible = false;
+  picked.visible = false;
+  w.selectpanelfile.visible = false;
+  w.autohintbox.visible = false;
+
+  RunFile first = std::exchange(run, RunFile{});
+  RunFile second = readRunFile(p, name);
+  p.reader.tempcount = static_cast<double>(first.records.size() + second.records.size());
+  return std::pair{std::move(first), std::move(second)};
+}
+
+std::optional<std::string> pickSingleFile(Program& p, forms::FileList& picked) {
+  std::string name = picked.fileName();
+  if (name.empty()) return std::nullopt;
+  p.designfile2 = name;
+  picked.visible = false;
+  p.tarvel().escapefilelistbtn.visible = false;
+  floorFromName(p, name);
+  return name;
 }
 
 void distanceOrder(Program& p, int count) {
@@ -261,60 +375,34 @@ void ProgressStrip::mark() {
   p_.flush(p_.tarvel().progressbar);
 }
 
-RecordPlacement placeRecordElement(Program& p, bool solid) {
+bool drawRecordElement(Program& p, ProgressStrip* solidStrip) {
+  if (solidStrip) solidStrip->mark();
   const std::string& file = p.place.elementfile;
-  if (file.empty()) return RecordPlacement::Skipped;
+  if (file.empty()) return true;
   auto path = p.work.file("datah", file);
   if (!path) {
     p.report.error("element file \"" + file + "\" is not a plain file name; the design is not drawn whole");
-    return RecordPlacement::Failed;
+    return false;
   }
   if (!isRegularFile(*path)) {
-    p.report.error("cannot open " + path->string() + ": no such file; the design is not drawn whole");
-    return RecordPlacement::Failed;
+    p.report.error("cannot open " + path->string() + ": no such regular file; the design is not drawn whole");
+    return false;
   }
   // stbas reports a refused element and leaves the placement state alone; a placed element
   // has its grid position re-centred. A load that went through with a note is no failure.
   std::size_t reported = p.report.messages().size();
   const double gridx = p.place.gridx;
   stbas(p);
-  if (p.report.messages().size() != reported && p.place.gridx == gridx) return RecordPlacement::Failed;
-  if (solid) hidpaint(p);
-  return RecordPlacement::Drawn;
-}
-
-RunEnd::~RunEnd() {
-  if (temp_) {
-    for (const char* name : {"temp.txt", "temp2.txt"}) {
-      if (auto path = p_.work.file("nonuser", name)) deleteRegularFile(*path);
-    }
-  }
-  if (strip_) p_.tarvel().progressbar.visible = false;
-}
-
-bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<Field>>& records) {
-  auto path = p.work.file("nonuser", name);
-  // The run owns this file: anything but a regular file of that name is left alone.
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)) && !isRegularFile(*path)) {
-    p.report.error("cannot write " + path->string() + ": it is not a regular file");
-    return false;
-  }
-  if (auto error = writeRecords(*path, records)) {
-    p.report.error(*error);
-    return false;
-  }
+  if (p.report.messages().size() != reported && p.place.gridx == gridx) return false;
+  if (solidStrip) hidpaint(p);
   return true;
 }
 
-std::optional<ItemReader> openTempFile(Program& p, const char* name) {
-  auto path = p.work.file("nonuser", name);
-  try {
-    return ItemReader(*path);
-  } catch (const FileError& e) {
-    p.report.error(e.what());
-    return std::nullopt;
+RunEnd::~RunEnd() {
+  for (const char* name : temp_) {
+    if (auto path = p_.work.file("nonuser", name)) deleteRegularFile(*path);
   }
+  if (strip_) p_.tarvel().progressbar.visible = false;
 }
 
 }  // namespace gp
