@@ -388,12 +388,8 @@ bool drawRecordElement(Program& p, ProgressStrip* solidStrip) {
     p.report.error("cannot open " + path->string() + ": no such regular file; the design is not drawn whole");
     return false;
   }
-  // stbas reports a refused element and leaves the placement state alone; a placed element
-  // has its grid position re-centred. A load that went through with a note is no failure.
-  std::size_t reported = p.report.messages().size();
-  const double gridx = p.place.gridx;
-  stbas(p);
-  if (p.report.messages().size() != reported && p.place.gridx == gridx) return false;
+  // A refused element is reported by stbas; a load that went through with a note is no failure.
+  if (!stbas(p)) return false;
   if (solidStrip) hidpaint(p);
   return true;
 }
