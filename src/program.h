@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filereader/readerstate.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -53,7 +54,18 @@ class Program {
   // Modes of the placement handlers and the design file reader's file names.
   double recordflag = 0, drawmode = 0, floorvalue = 0;
   std::string floortext;
+  // Start of the element file names of the panel variant chosen last.
+  std::string panelprefix;
   std::string designfile1, designfile2;
+  // The design file reader's record table and run values.
+  FileReaderState reader;
+
+  // Names kept by the capture commands: the name typed at the last capture and its view file;
+  // the name last picked in the image list and what Display image worked out from it.
+  struct CaptureNames {
+    std::string capname, capviewfile;
+    std::string imagefile, imagebase, imageext, imageviewfile, imagebmpfile;
+  } capture;
 
   // The windows, each created the first time something refers to it.
   Tarvel& tarvel();

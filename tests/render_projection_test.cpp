@@ -110,6 +110,68 @@ TEST(Projection, UpPointAndPicturePlane) {
   EXPECT_EQ(f.p.scene.rdist[gp::kUpPoint], 777);
 }
 
+TEST(Projection, SideComputedUpToACosineOfPlusOrMinusPointNineNineNineNine) {
+  // Points on the picture plane (y = -940) project onto themselves; with the up direction
+  // (0, 0, 1) and a^2 + 0.9999^2 = 1 exactly, the cosine is exactly plus or minus 0.9999.
+  const double a = 0.014141782065918276, b = 0.9999;
+  struct Case {
+    double x, z, rcos;
+    bool sideZero;
+  };
+  const std::vector<Case> cases = {
+      {a, b, 0.9999, false},
+      {a, -b, -0.9999, false},
+      {0.001, 1, 0, true},   // beyond 0.9999
+      {0.001, -1, 0, true},  // beyond -0.9999
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.prepare();
+    gp::SceneStore& s = f.p.scene;
+    s.rx[gp::kUpPoint] = 0;
+    s.ry[gp::kUpPoint] = -940;
+    s.rz[gp::kUpPoint] = 1;
+    f.point(1, c.x, -940, c.z);
+    gp::projectpoint(f.p, 1);
+    if (c.sideZero) {
+      EXPECT_EQ(s.ph[1], 0) << c.x << " " << c.z;
+    } else {
+      ASSERT_EQ(s.rcos[1], c.rcos);
+      EXPECT_NEAR(s.ph[1], a, 1e-12) << c.z;  // right of the eye's vertical plane: positive
+    }
+  }
+}
+
+TEST(Projection, ClipCounterRunsOnFromTheStartEndToTheEndEnd) {
+  // Both ends lie on the eye's side of the plane y = -940 while their anchors lie beyond it.
+  // The start end is reached at 298/299 of the way from the end end to its anchor; the end
+  // end's walk goes on from there, to 297/299 of the way from the restored start end.
+  Fixture f;
+  f.point(1, 10, 0, 0);
+  f.point(2, -10, 0, 5);
+  gp::SceneStore& s = f.p.scene;
+  s.yw[1] = -950;
+  s.yw[2] = -950;
+  f.line(1, 1, 2);
+  f.prepare();
+  const double ta = 298.0 / 299, tb = 297.0 / 299;
+  f.point(8, ta * (10 - -10) + -10, ta * (0 - -950) + -950, ta * (0 - 5) + 5);
+  f.point(9, tb * (-10 - 10) + 10, tb * (0 - 0) + 0, tb * (5 - 0) + 0);
+  for (int i : {8, 9}) {
+    gp::projectpoint(f.p, i);
+    gp::screenmap(f.p, i);
+  }
+  double k = 0;
+  ASSERT_TRUE(gp::projectline(f.p, 1, k));
+  EXPECT_EQ(k, 297);
+  EXPECT_EQ(s.sx[1], s.sx[8]);
+  EXPECT_EQ(s.sy[1], s.sy[8]);
+  EXPECT_EQ(s.sx[2], s.sx[9]);
+  EXPECT_EQ(s.sy[2], s.sy[9]);
+  EXPECT_EQ(s.yw[1], 0);  // both ends set back to the focal frame
+  EXPECT_EQ(s.yw[2], 0);
+}
+
 TEST(Projection, PointOnThePlaneIsNotMoved) {
   Fixture f;
   f.point(1, 30, -940, 5);
@@ -183,10 +245,13 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   f.group(2, 3, 3, 0, 4);     // count 0: skipped whatever its lines
   f.group(3, 5, 4, 1, 4);     // first above last: nothing
   f.group(4, 3, 4, 2, 0);     // palette entry 0, unset: black
-  f.group(5, 4, 4, 1, 300);   // outside the palette: not drawn
+  f.group(5, 4, 4, 1, 300);   // outside the palette: not drawn, reported
   f.prepare();
+  f.p.report.setEcho(false);
   gp::drawgroups(f.p, f.p.paint.clipk, true);
   ASSERT_EQ(f.rec.lines.size(), 4u);
+  ASSERT_EQ(f.p.report.messages().size(), 1u);
+  EXPECT_NE(f.p.report.messages()[0].find("line group 5"), std::string::npos);
   const long colours[4] = {255, 255, 0, 0};
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(f.rec.lines[n].colour, colours[n]) << n;
@@ -197,6 +262,7 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   f.rec.lines.clear();
   gp::drawgroups(f.p, f.p.paint.clipk, false);
   EXPECT_TRUE(f.rec.lines.empty());
+  EXPECT_EQ(f.p.report.messages().size(), 1u);  // nothing drawn, nothing reported
 }
 
 TEST(Projection, MagnificationZeroCollapsesToTheCentre) {

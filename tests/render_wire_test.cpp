@@ -218,10 +218,33 @@ TEST(Wirepaint, ViewmodeDecidesDrawingAndTheRefresh) {
   }
 }
 
+TEST(Wirepaint, TwoLoadPaintsDrawTheSamePictureTwice) {
+  gp::Program p;
+  gp::RecordingCanvas rec;
+  p.tarvel().viewport.setTap(&rec);
+  fourPoints(p);
+  setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
+  gp::wirepaint(p);
+  const auto first = rec.lines;
+  ASSERT_EQ(first.size(), 2u);
+  rec.lines.clear();
+  p.scene.viewmode = 2;
+  gp::restorescene(p);
+  gp::linegroups(p);  // the paint of the next load of the same element
+  ASSERT_EQ(rec.lines.size(), first.size());  // nothing cleared, the same lines again
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(rec.lines[i].x1, first[i].x1) << i;
+    EXPECT_EQ(rec.lines[i].y1, first[i].y1) << i;
+    EXPECT_EQ(rec.lines[i].x2, first[i].x2) << i;
+    EXPECT_EQ(rec.lines[i].y2, first[i].y2) << i;
+  }
+}
+
 TEST(SceneWalk, SegmodeSelectsTheSlots) {
   struct Case {
     double segmode;
     std::set<int> moved;
+    double nseg3 = 1;
   };
   const std::vector<Case> cases = {
       {0, {1, 2, 4001, 6001}},
@@ -229,13 +252,14 @@ TEST(SceneWalk, SegmodeSelectsTheSlots) {
       {2, {1, 2, 2001, 4001, 6001}},
       {3, {1}},
       {7, {1, 2, 4001, 6001}},
+      {1, {1, 2, 6001}, 0},  // segment 3 empty: the walk goes on with segment 4
   };
   const int slots[] = {1, 2, 3, 2001, 2002, 4001, 6001, 6002};
   for (const auto& c : cases) {
     gp::Program p;
     p.scene.nseg1 = 2;
     p.scene.nseg2 = 1;
-    p.scene.nseg3 = 1;
+    p.scene.nseg3 = c.nseg3;
     p.scene.nseg4 = 1;
     p.scene.nsingle = 1;
     p.scene.segmode = c.segmode;

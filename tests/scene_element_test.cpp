@@ -31,11 +31,11 @@ void setPlacement(gp::Program& p, const Placement& pl) {
   p.place.orientangle = pl.orient;
 }
 
-// Loads `text` as datah/el.txt with the placement `pl`.
-void load(gptest::WorkDir& dir, gp::Program& p, const std::string& text, Placement pl = {}) {
+// Loads `text` as datah/el.txt with the placement `pl`; what stbas returned.
+bool load(gptest::WorkDir& dir, gp::Program& p, const std::string& text, Placement pl = {}) {
   dir.write("datah/" + pl.file, text);
   setPlacement(p, pl);
-  gp::stbas(p);
+  return gp::stbas(p);
 }
 
 std::string points(int n, double z = 0) {
@@ -170,6 +170,67 @@ TEST(Stbas, ListsAndTheirEndRecords) {
   EXPECT_EQ(s.framing1[2], 0);
   EXPECT_EQ(s.framing2[7], 0);
   EXPECT_EQ(s.facenum, 7);
+}
+
+// A later load with fewer lines leaves the earlier lines behind its own in the line table,
+// and draws only its own.
+TEST(Stbas, LinesBehindTheLastGroupKeepTheEarlierLoad) {
+  for (int later : {30, 0}) {
+    gptest::WorkDir dir;
+    auto p = gptest::makeProgram(dir);
+    gp::RecordingCanvas rec;
+    p->tarvel().viewport.setTap(&rec);
+    p->view.perpy = -1000;
+    p->view.mag = 0.1;
+    ElementText first;
+    first.standard = points(61);
+    for (int j = 1; j <= 60; ++j) {
+      first.lineg[0] += std::to_string(j) + "," + std::to_string(j + 1) + "\r\n";
+    }
+    load(dir, *p, first.text());
+    ASSERT_EQ(rec.lines.size(), 60u);
+    rec.lines.clear();
+    ElementText second;
+    second.standard = points(61);
+    for (int j = 1; j <= later; ++j) {
+      second.lineg[0] += std::to_string(j + 1) + "," + std::to_string(j) + "\r\n";
+    }
+    load(dir, *p, second.text());
+    const gp::SceneStore& s = p->scene;
+    EXPECT_EQ(s.grpn[1], later);
+    for (int g = 1; g <= 10; ++g) EXPECT_EQ(s.grpfirst[g], s.grplast[g] + 1 - s.grpn[g]) << g;
+    EXPECT_EQ(s.linestart[later + 1], 9999) << later;  // its end record
+    for (int j = later + 2; j <= 60; ++j) {
+      EXPECT_EQ(s.linestart[j], j) << later << " line " << j;
+      EXPECT_EQ(s.lineend[j], j + 1) << later << " line " << j;
+    }
+    EXPECT_EQ(rec.lines.size(), static_cast<std::size_t>(later));
+  }
+}
+
+TEST(Stbas, FramingEndRecordZeroesTheFaceItNames) {
+  struct Case {
+    const char* what;
+    std::string framing;  // the list's own end record follows
+    int face;
+    double count;
+  };
+  const std::vector<Case> cases = {
+      {"end record on a counted face", "3,5\r\n4,6\r\n3,9999\r\n", 3, 0},
+      {"other faces keep their counts", "3,5\r\n4,6\r\n3,9999\r\n", 4, 6},
+      {"face 0 changes only slot 0", "3,5\r\n", 3, 5},
+  };
+  for (const auto& c : cases) {
+    gptest::WorkDir dir;
+    auto p = gptest::makeProgram(dir);
+    ElementText t;
+    t.framing1 = c.framing;
+    t.framing2 = c.framing;
+    load(dir, *p, t.text());
+    EXPECT_EQ(p->scene.framing1[c.face], c.count) << c.what;
+    EXPECT_EQ(p->scene.framing2[c.face], c.count) << c.what;
+    EXPECT_TRUE(p->report.messages().empty()) << c.what;
+  }
 }
 
 TEST(Stbas, CubeSections) {
@@ -307,7 +368,7 @@ TEST(Stbas, ClassZeroRunsTheScriptAndAFailingScriptStillPaints) {
     t.standard = points(2);
     t.lineg[0] = "1,2\r\n";
     t.script = c.script;
-    load(dir, *p, t.text(), {.cls = 0});
+    EXPECT_TRUE(load(dir, *p, t.text(), {.cls = 0})) << c.script;
     EXPECT_EQ(p->scene.xorig[1], c.x1) << c.script;
     EXPECT_EQ(p->report.messages().empty(), !c.reported) << c.script;
     EXPECT_EQ(rec.lines.size(), 1u) << c.script;
@@ -420,7 +481,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     p->view.focusz = 280;
     p->view.mag = 0.056;
     p->scene.palr[1] = 255;
-    load(dir, *p, good.text(), {.file = "ok.txt", .cls = 3});
+    ASSERT_TRUE(load(dir, *p, good.text(), {.file = "ok.txt", .cls = 3}));
     ASSERT_TRUE(p->report.messages().empty());
     ASSERT_EQ(p->scene.grpn[1], 2);
     const gp::SceneStore before = p->scene;
@@ -429,7 +490,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     if (!c.text.empty()) dir.write("datah/" + c.file, c.text);
     p->place = placeBefore;
     p->place.elementfile = c.file;
-    gp::stbas(*p);
+    EXPECT_FALSE(gp::stbas(*p)) << c.what;
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
     EXPECT_TRUE(gptest::sameStore(p->scene, before)) << c.what;
     EXPECT_EQ(p->place.gridx, 3) << c.what;

@@ -511,13 +511,62 @@ TEST(SolidElement, PlacedElementIsHatchedFarToNearWithItsFraming) {
   EXPECT_EQ(p->tarvel().viewport.image.pixel(cx, cy), 256 * 10);
 }
 
+TEST(SolidFraming, FramelinesCountsOfZeroOrLessDrawTheClosingEdgeOnly) {
+  FramedFace ff(0, 0);
+  for (int n : {0, -2}) {
+    ff.rec.lines.clear();
+    EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
+    ASSERT_EQ(ff.rec.lines.size(), 1u) << n;
+    expectSame(ff.rec.lines[0], ff.screenEdge(3, 4), 40, "closing edge");
+    EXPECT_EQ(ff.p->scene.grpfirst[11], 7001) << n;
+    EXPECT_EQ(ff.p->scene.grplast[11], 7000 + n) << n;
+    EXPECT_EQ(ff.p->paint.grp, 11) << n;
+  }
+}
+
 TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
   FramedFace ff(0, 0);
-  for (int n : {0, -2, 1501}) {
-    EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
-  }
+  EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, 1501, 40));
   EXPECT_TRUE(ff.rec.lines.empty());
   EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, 1500, 40));
   EXPECT_EQ(ff.rec.lines.size(), 1501u);
   EXPECT_EQ(ff.p->scene.lineend[8500], 10000);
+}
+
+TEST(SolidFraming, FramingLineBehindTheEyeIsNotDrawn) {
+  // Corners a and b behind the eye: the framing line a-b is given up at its start end.
+  FramedFace ff(1, 0);
+  ff.point(1, 0, -2000, 0);
+  ff.point(2, 100, -2000, 0);
+  ff.p->view.upready = 0;
+  ff.p->view.afterload = 1;  // a load paint of the moved face
+  gp::restorescene(*ff.p);
+  ff.p->tarvel().viewport.setTap(nullptr);
+  gp::wirepaint(*ff.p);
+  ff.p->tarvel().viewport.setTap(&ff.rec);
+  ff.p->paint.clipk = 5;
+  gp::hidpaint(*ff.p);
+  ASSERT_EQ(ff.rec.lines.size(), 402u + 1u);
+  expectSame(ff.rec.lines.back(), ff.screenEdge(3, 4), 41, "closing edge c-d only");
+  EXPECT_EQ(ff.p->scene.sy[7001], 9999);
+  EXPECT_EQ(ff.p->paint.clipk, 299);
+}
+
+TEST(SolidPaint, DegenerateViewHandsNoNonFiniteCoordinatesToTheCanvas) {
+  // The eye straight above the focal point: the picture has no up direction, the corners
+  // get no screen position, and neither hatch, closing edges nor framing lines are drawn.
+  FramedFace ff(2, 1);
+  ff.p->view.perpx = 0;
+  ff.p->view.perpy = 0;
+  ff.p->view.perpz = 1000;
+  ff.p->view.upready = 0;
+  ff.p->view.afterload = 1;
+  gp::wirepaint(*ff.p);
+  ASSERT_TRUE(std::isnan(ff.p->scene.sx[1]));
+  gp::hidpaint(*ff.p);
+  for (const auto& l : ff.rec.lines) {
+    ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
+                std::isfinite(l.y2));
+  }
+  EXPECT_TRUE(ff.rec.lines.empty());
 }

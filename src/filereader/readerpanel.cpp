@@ -1,9 +1,104 @@
 #include "filereader/readerpanel.h"
 
+#include <initializer_list>
+
+#include "filereader/solidreaders.h"
+#include "filereader/wirereaders.h"
 #include "mainwindow/tarvel.h"
+#include "platform/files.h"
+#include "program.h"
 
 namespace gp {
 
-void attachReaderPanel(Tarvel& tarvel) { (void)tarvel; }
+namespace {
+
+void showList(forms::FileList& list) {
+  list.refresh();
+  list.visible = true;
+}
+
+// "Wire auto" and "Solid auto" of the girder+panel reader.
+void openFirstList(Program& p, forms::FileList& list) {
+  Tarvel& w = p.tarvel();
+  w.escapefilelistbtn.visible = true;
+  w.selectgirderfile.visible = true;
+  showList(list);
+  w.autohintbox.visible = true;
+}
+
+// "Wire auto" and "Solid auto" of the single file reader.
+void openSingleList(Program& p, forms::FileList& list) {
+  p.tarvel().escapefilelistbtn.visible = true;
+  showList(list);
+}
+
+}  // namespace
+
+void displayfilelistbtn_Click(Program& p) {
+  Tarvel& w = p.tarvel();
+  showList(w.designfileslist);
+  w.closefilelistbtn.visible = true;
+}
+
+void designfileslist_Click(Program& p) { p.tarvel().killfilebtn.visible = true; }
+
+void killfilebtn_Click(Program& p) {
+  Tarvel& w = p.tarvel();
+  // Only the file picked in the list as it stands; nothing after the list was re-read.
+  std::string name = w.designfileslist.fileName();
+  if (name.empty()) return;
+  p.designfile1 = name;
+  if (auto path = p.work.file("designs", name)) deleteRegularFile(*path);
+  w.designfileslist.refresh();
+  closefilelistbtn_Click(p);
+}
+
+void closefilelistbtn_Click(Program& p) {
+  Tarvel& w = p.tarvel();
+  w.designfileslist.visible = false;
+  w.closefilelistbtn.visible = false;
+  w.killfilebtn.visible = false;
+}
+
+void autowirebtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile1); }
+void autosolidbtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile3); }
+void autowiresingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile); }
+void autosolidsingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile5); }
+
+void escapefilelistbtn_Click(Program& p) {
+  Tarvel& w = p.tarvel();
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &w.escapefilelistbtn, &w.selectgirderfile, &w.autofile, &w.autofile1, &w.autofile3,
+           &w.autofile5, &w.autohintbox}) {
+    c->visible = false;
+  }
+}
+
+void attachReaderPanel(Tarvel& w) {
+  Program& p = w.program();
+  for (forms::FileList* list : {&w.designfileslist, &w.autofile, &w.autofile1, &w.autofile2,
+                                &w.autofile3, &w.autofile4, &w.autofile5}) {
+    list->folder = "designs";
+  }
+
+  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
+    c.onClick = [&p, handler] { handler(p); };
+  };
+  bind(w.displayfilelistbtn, displayfilelistbtn_Click);
+  bind(w.designfileslist, designfileslist_Click);
+  bind(w.killfilebtn, killfilebtn_Click);
+  bind(w.closefilelistbtn, closefilelistbtn_Click);
+  bind(w.autowirebtn, autowirebtn_Click);
+  bind(w.autosolidbtn, autosolidbtn_Click);
+  bind(w.autowiresingle, autowiresingle_Click);
+  bind(w.autosolidsingle, autosolidsingle_Click);
+  bind(w.escapefilelistbtn, escapefilelistbtn_Click);
+  bind(w.autofile1, autofile1_Click);
+  bind(w.autofile2, autofile2_Click);
+  bind(w.autofile, autofile_Click);
+  bind(w.autofile3, autofile3_Click);
+  bind(w.autofile4, autofile4_Click);
+  bind(w.autofile5, autofile5_Click);
+}
 
 }  // namespace gp

@@ -1,5 +1,9 @@
+// The girder layout window: 130 buttons placing posts, beams and vertical beams on a floor.
 #pragma once
 
+#include <vector>
+
+#include "layout/families.h"
 #include "platform/forms.h"
 
 namespace gp {
@@ -7,6 +11,11 @@ namespace gp {
 class Layoutgirder : public forms::Window {
  public:
   explicit Layoutgirder(Program& program);
+
+  forms::Label Label1;
+  forms::Label Label2;
+  // The placement buttons in element-number order.
+  std::vector<PlacementButton> placements;
 };
 
 }  // namespace gp

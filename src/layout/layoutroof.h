@@ -1,5 +1,9 @@
+// The roof layout window: 35 buttons placing roof pieces, one per bay of a floor.
 #pragma once
 
+#include <vector>
+
+#include "layout/families.h"
 #include "platform/forms.h"
 
 namespace gp {
@@ -7,6 +11,11 @@ namespace gp {
 class Layoutroof : public forms::Window {
  public:
   explicit Layoutroof(Program& program);
+
+  forms::Label Label1;
+  forms::Label Label2;
+  // The placement buttons in element-number order.
+  std::vector<PlacementButton> placements;
 };
 
 }  // namespace gp

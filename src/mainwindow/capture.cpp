@@ -1,9 +1,273 @@
 #include "mainwindow/capture.h"
 
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+#include <vector>
+
 #include "mainwindow/tarvel.h"
+#include "mainwindow/viewpanel.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/itemstream.h"
+#include "platform/numbers.h"
+#include "program.h"
+#include "scene/store.h"
 
 namespace gp {
 
-void attachCapture(Tarvel& tarvel) { (void)tarvel; }
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kEnding = 4;  // ".bmp", ".txt"
+
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string endingOf(const std::string& name) {
+  return name.size() < kEnding ? std::string() : name.substr(name.size() - kEnding);
+}
+
+void setVisible(std::initializer_list<forms::Control*> controls, bool visible) {
+  for (forms::Control* c : controls) c->visible = visible;
+}
+
+std::array<forms::TextBox*, 9> viewBoxes(Tarvel& t) {
+  return {&t.perptxtx,  &t.perptxty,  &t.perptxtz, &t.focustxtx, &t.focustxty,
+          &t.focustxtz, &t.magtxt,    &t.verttxt,  &t.horiztxt};
+}
+
+// A short name beside `target` that no entry of its folder has: a file being written there
+// replaces nothing of the user's and fits wherever the target's own name fits.
+fs::path staged(const fs::path& target, const std::string& kind) {
+  for (unsigned i = 0;; ++i) {
+    fs::path p = target.parent_path() / (".capture-" + kind + "-" + std::to_string(i));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(p, ec))) return p;
+  }
+}
+
+// Writes the view file and the bitmap, both or neither: each is written beside its target
+// first and renamed over it only when both are complete.
+std::optional<std::string> writePair(const fs::path& viewPath, const std::vector<Field>& record,
+                                     const fs::path& bmpPath, const Framebuffer& picture) {
+  for (const fs::path& target : {viewPath, bmpPath}) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target, ec)) && !isRegularFile(target)) {
+      return target.string() + " exists and is not a plain file";
+    }
+  }
+  const fs::path viewTemp = staged(viewPath, "view"), bmpTemp = staged(bmpPath, "picture");
+  auto discard = [&] {
+    std::error_code ec;
+    fs::remove(viewTemp, ec);
+    fs::remove(bmpTemp, ec);
+  };
+  if (auto error = writeRecords(viewTemp, {record})) {
+    discard();
+    return error;
+  }
+  if (auto error = writeBmp(bmpTemp, picture)) {
+    discard();
+    return error;
+  }
+  if (std::rename(viewTemp.c_str(), viewPath.c_str()) != 0) {
+    discard();
+    return "cannot write " + viewPath.string();
+  }
+  if (std::rename(bmpTemp.c_str(), bmpPath.c_str()) != 0) {
+    // The new view file would pair with no new picture: take it back.
+    std::error_code ec;
+    fs::remove(viewPath, ec);
+    discard();
+    return "cannot write " + bmpPath.string();
+  }
+  return std::nullopt;
+}
+
+// The file of `folder` named `base` + an ending equal to `ending` in any case; the exact
+// ending first. nullopt when there is none.
+std::optional<std::string> pairedFile(const fs::path& folder, const std::string& base,
+                                      const std::string& ending) {
+  if (isRegularFile(folder / (base + ending))) return base + ending;
+  for (const std::string& name : listRegularFiles(folder)) {
+    if (name.size() == base.size() + kEnding && name.compare(0, base.size(), base) == 0 &&
+        lowered(endingOf(name)) == ending) {
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
+void closeImageList(Tarvel& t) {
+  setVisible({&t.bmplistbox, &t.closebmpbtn, &t.delbmpbtn, &t.displayimagebtn}, false);
+  t.capbox.text.clear();
+  t.capbox.visible = false;
+}
+
+// Reads the nine numbers of a view record; FileError when the file cannot give them.
+ViewEntries readViewFile(const fs::path& path) {
+  ItemReader in(path);
+  std::array<double, 9> n{};
+  for (double& v : n) v = in.readNumber();
+  in.close();
+  auto e = [](double v) { return ViewEntry{v, std::nullopt}; };
+  return ViewEntries{e(n[0]), e(n[1]), e(n[2]), e(n[3]), e(n[4]),
+                     e(n[5]), e(n[6]), e(n[7]), e(n[8])};
+}
+
+// Shows `picture` in the drawing area in place of what is drawn there: from the top left
+// corner, cropped; where it does not reach, the background colour.
+void showPicture(Program& p, const Framebuffer& picture) {
+  Framebuffer& area = p.tarvel().viewport.image;
+  area.fill(backgroundColour(p.scene));
+  area.drawPicture(picture);
+}
+
+}  // namespace
+
+std::optional<std::string> captureViewFile(const std::string& name) {
+  if (!isPlainName(name) || lowered(endingOf(name)) != ".bmp") return std::nullopt;
+  return name.substr(0, name.size() - kEnding) + ".txt";
+}
+
+void screencapbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  setVisible({&t.bmplabel, &t.capbox, &t.screencapenter, &t.capescapebtn}, true);
+  t.setFocus(t.capbox);
+}
+
+void capescapebtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  t.capbox.text.clear();
+  setVisible({&t.screencapenter, &t.capescapebtn, &t.capbox, &t.bmplabel}, false);
+}
+
+void screencapenter_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  const std::string name = t.capbox.text;
+  const std::optional<std::string> viewFile = captureViewFile(name);
+  if (!viewFile) {
+    p.report.error("Capture: \"" + name +
+                   "\" is not a file name ending in .bmp; nothing is written");
+    return;
+  }
+  std::vector<Field> record;
+  for (forms::TextBox* box : viewBoxes(t)) {
+    if (!strictNumber(box->text)) {
+      p.report.error("Capture: the box " + box->name() + " holds \"" + box->text +
+                     "\", which is not a number; nothing is written");
+      return;
+    }
+    record.push_back(Field::text(box->text));
+  }
+  const std::optional<fs::path> bmpPath = p.work.file("bmps", name);
+  const std::optional<fs::path> viewPath = p.work.file("bmps", *viewFile);
+  if (!bmpPath || !viewPath) {
+    p.report.error("Capture: \"" + name + "\" cannot be written; nothing is written");
+    return;
+  }
+  if (auto error = writePair(*viewPath, record, *bmpPath, t.viewport.image)) {
+    p.report.error("Capture: " + *error + "; nothing is written");
+    return;
+  }
+  p.capture.capname = name;
+  p.capture.capviewfile = *viewFile;
+  t.capbox.text.clear();
+  setVisible({&t.bmplabel, &t.screencapenter, &t.capescapebtn, &t.capbox}, false);
+}
+
+void retrieveimagetbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  t.bmplistbox.visible = true;
+  t.bmplistbox.refresh();
+  setVisible({&t.closebmpbtn, &t.delbmpbtn, &t.displayimagebtn, &t.capbox}, true);
+}
+
+void closebmpbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  setVisible({&t.displayimagebtn, &t.delbmpbtn, &t.bmplistbox, &t.closebmpbtn, &t.capbox}, false);
+}
+
+void delbmpbtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  p.capture.imagefile = t.bmplistbox.fileName();
+  if (p.capture.imagefile.empty()) return;
+  if (std::optional<fs::path> path = p.work.file("bmps", p.capture.imagefile)) {
+    deleteRegularFile(*path);
+  }
+}
+
+void displayimagebtn_Click(Program& p) {
+  Tarvel& t = p.tarvel();
+  Program::CaptureNames& c = p.capture;
+  c.imagefile = t.bmplistbox.fileName();
+  if (c.imagefile.empty()) {
+    closeImageList(t);
+    return;
+  }
+  if (c.imagefile.size() < kEnding || !isPlainName(c.imagefile)) {
+    p.report.error("Display image: \"" + c.imagefile + "\" is not the name of a capture");
+    closeImageList(t);
+    return;
+  }
+  const fs::path folder = p.work.folder("bmps");
+  c.imagebase = c.imagefile.substr(0, c.imagefile.size() - kEnding);
+  c.imageext = endingOf(c.imagefile);
+  const std::string ending = lowered(c.imageext);
+  c.imageviewfile = ending == ".txt" ? c.imagefile
+                                     : pairedFile(folder, c.imagebase, ".txt")
+                                           .value_or(c.imagebase + ".txt");
+  if (ending == ".bmp") {
+    c.imagebmpfile = c.imagefile;
+  } else if (ending == ".txt") {
+    c.imagebmpfile = pairedFile(folder, c.imagebase, ".bmp").value_or(c.imagebase + ".bmp");
+  } else {
+    c.imagebmpfile.clear();
+  }
+
+  ViewEntries view;
+  try {
+    view = readViewFile(folder / c.imageviewfile);
+  } catch (const FileError& e) {
+    p.report.error(std::string("Display image: ") + e.what() + "; the view is unchanged");
+    closeImageList(t);
+    return;
+  }
+  fullRedrawAbsolute(p, view, ViewRow::DisplayImage, 1125, 829);
+
+  if (c.imagebmpfile.empty()) {
+    p.report.error("Display image: \"" + c.imagefile +
+                   "\" is neither a .bmp nor a .txt file, so no picture goes with it");
+  } else {
+    BmpResult bmp = readBmp(folder / c.imagebmpfile);
+    if (bmp.image) {
+      showPicture(p, *bmp.image);
+    } else {
+      p.report.error("Display image: " + bmp.error);
+    }
+  }
+  closeImageList(t);
+}
+
+void attachCapture(Tarvel& t) {
+  Program& p = t.program();
+  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
+    c.onClick = [&p, handler] { handler(p); };
+  };
+  bind(t.screencapbtn, screencapbtn_Click);
+  bind(t.capescapebtn, capescapebtn_Click);
+  bind(t.screencapenter, screencapenter_Click);
+  bind(t.retrieveimagetbtn, retrieveimagetbtn_Click);
+  bind(t.closebmpbtn, closebmpbtn_Click);
+  bind(t.delbmpbtn, delbmpbtn_Click);
+  bind(t.displayimagebtn, displayimagebtn_Click);
+}
 
 }  // namespace gp

@@ -1,11 +1,26 @@
-// Rotation of the eye about the structure.
+// Rotation of the eye about the structure: the eye walks a square about the model origin,
+// turning where its x or y reaches -1800 or 1800.
 #pragma once
 
 namespace gp {
 
+class Program;
 class Tarvel;
 
-// Connects the handlers of these controls of the main window.
+// "Activate rotation controls (Starts at default view)": side 1, the step controls shown, and
+// a start view with the eye 1850, -1850 about the focal point (0, 0, 180) and the eye height,
+// magnification and shifts the boxes show. Refused, with nothing changed, when one of those
+// four boxes holds no number.
+void activateleftbtn_Click(Program& p);
+// One step of leftward (clockwise from above) or rightward travel, over a corner when the
+// step ends its side.
+void rotleftbtn_Click(Program& p);
+void rotrightbtn_Click(Program& p);
+// "right" and "left": the side to walk in the new sense from the eye as last read back.
+void activaterightbtn_Click(Program& p);
+void reactivateleftbtn_Click(Program& p);
+
+// Connects the rotation controls of the main window and gives the step buttons their arrows.
 void attachRotation(Tarvel& tarvel);
 
 }  // namespace gp

@@ -187,6 +187,15 @@ class Window {
   // The window's no-argument refresh operation: the front end repaints it at once.
   void refresh();
 
+  // Asks for the keyboard focus in `control`; the front end takes the request when it next
+  // shows the window's controls.
+  void setFocus(Control& control) { focusRequest_ = &control; }
+  Control* takeFocusRequest() {
+    Control* c = focusRequest_;
+    focusRequest_ = nullptr;
+    return c;
+  }
+
   const std::vector<Control*>& controls() const { return controls_; }
   Control* find(std::string_view name) const;
 
@@ -204,6 +213,7 @@ class Window {
   Program* program_;
   std::string name_;
   bool visible_ = false;
+  Control* focusRequest_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> owned_;
 };

@@ -2,7 +2,6 @@
 // painted far to near by hatching, with their framing lines.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ void depthkeys(Program& p, DepthRule rule) {
   const double ex = p.view.perpx, ey = p.view.perpy, ez = p.view.perpz;
   auto dist = [&](int pt) {
     const double dx = ex - s.xw[pt], dy = ey - s.yw[pt], dz = ez - s.zw[pt];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return std::pow(dx * dx + dy * dy + dz * dz, 0.5);
   };
   for (int i = 1; i <= kClearedSlots; ++i) {
     if (faceEmpty(s, i)) continue;
@@ -93,68 +92,64 @@ void orderfaces(Program& p, FaceOrder order) {
   }
 }
 
+void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Colour colour) {
+  if (n < 1) return;
+  const SceneStore& s = p.scene;
+  // Each line runs from side from1-to1 to side from2-to2, at t/n along both.
+  const bool first = pass == HatchPass::First;
+  const int from1 = a, to1 = first ? c : b, from2 = first ? b : c, to2 = d;
+  for (int t = 0; t <= n; ++t) {
+    const double f = static_cast<double>(t) / n;
+    screenline(p, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
+               s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
+               s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
+               s.sy[from2] + f * (s.sy[to2] - s.sy[from2]), colour);
+  }
+}
+
 bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
   const long rgbColour = paletteColour(p.scene, colour);
-  if (rgbColour < 0 || n < 1) return false;
-  const SceneStore& s = p.scene;
-  Canvas& canvas = p.viewport();
-  const double ax = s.sx[a], ay = s.sy[a], bx = s.sx[b], by = s.sy[b];
-  const double cx = s.sx[c], cy = s.sy[c], dx = s.sx[d], dy = s.sy[d];
-  // Pass 1: from side a-c to side b-d; pass 2: from side a-b to side c-d.
-  for (int t = 0; t <= n; ++t) {
-    const double f = static_cast<double>(t) / n;
-    canvas.line(static_cast<float>(ax + f * (cx - ax)), static_cast<float>(ay + f * (cy - ay)),
-                static_cast<float>(bx + f * (dx - bx)), static_cast<float>(by + f * (dy - by)),
-                rgbColour);
-  }
-  for (int t = 0; t <= n; ++t) {
-    const double f = static_cast<double>(t) / n;
-    canvas.line(static_cast<float>(ax + f * (bx - ax)), static_cast<float>(ay + f * (by - ay)),
-                static_cast<float>(cx + f * (dx - cx)), static_cast<float>(cy + f * (dy - cy)),
-                rgbColour);
-  }
+  if (rgbColour < 0) return false;
+  hatchpass(p, HatchPass::First, a, b, c, d, n, rgbColour);
+  hatchpass(p, HatchPass::Second, a, b, c, d, n, rgbColour);
   return true;
 }
 
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour) {
   const long rgbColour = paletteColour(p.scene, colour);
-  if (rgbColour < 0 || n < 1 || n > kMaxFraming) return false;
+  if (rgbColour < 0 || n > kMaxFraming) return false;
   SceneStore& s = p.scene;
   PainterScratch& w = p.paint;
   w.side1start = s1;
   w.side1end = e1;
   w.side2start = s2;
   w.side2end = e2;
-  p.paint.grp = kFramingGroup;
+  w.grp = kFramingGroup;
   w.framelinecol = colour;
-  p.viewport().line(static_cast<float>(s.sx[e1]), static_cast<float>(s.sy[e1]),
-                    static_cast<float>(s.sx[e2]), static_cast<float>(s.sy[e2]), rgbColour);
+  screenline(p, s.sx[e1], s.sy[e1], s.sx[e2], s.sy[e2], rgbColour);
   s.grpfirst[kFramingGroup] = kFramingSlots;
   s.grplast[kFramingGroup] = kFramingSlots - 1 + n;
-  for (int k = 0; k < n; ++k) {
-    const double f = static_cast<double>(k) / n;
-    const int pt = kFramingSlots + k;
-    s.xw[pt] = s.xw[s1] + f * (s.xw[e1] - s.xw[s1]);
-    s.yw[pt] = s.yw[s1] + f * (s.yw[e1] - s.yw[s1]);
-    s.zw[pt] = s.zw[s1] + f * (s.zw[e1] - s.zw[s1]);
-    s.linestart[pt] = pt;
-  }
-  for (int k = 0; k < n; ++k) {
-    const double f = static_cast<double>(k) / n;
-    const int pt = kFramingSlots + n + k;
-    s.xw[pt] = s.xw[s2] + f * (s.xw[e2] - s.xw[s2]);
-    s.yw[pt] = s.yw[s2] + f * (s.yw[e2] - s.yw[s2]);
-    s.zw[pt] = s.zw[s2] + f * (s.zw[e2] - s.zw[s2]);
-    s.lineend[kFramingSlots + k] = pt;
-  }
-  // Each framing point is its own clip anchor.
+  // Points firstPoint + k := from + (k/n)(to - from), each its own clip anchor, and the
+  // ends of lines 7001 + k.
+  auto side = [&](int from, int to, int firstPoint, SceneStore::Slots& lineEnds) {
+    for (int k = 0; k < n; ++k) {
+      const double f = static_cast<double>(k) / n;
+      const int pt = firstPoint + k;
+      s.xw[pt] = s.xw[from] + f * (s.xw[to] - s.xw[from]);
+      s.yw[pt] = s.yw[from] + f * (s.yw[to] - s.yw[from]);
+      s.zw[pt] = s.zw[from] + f * (s.zw[to] - s.zw[from]);
+      lineEnds[kFramingSlots + k] = pt;
+    }
+  };
+  side(s1, e1, kFramingSlots, s.linestart);
+  side(s2, e2, kFramingSlots + n, s.lineend);
   for (int pt = kFramingSlots; pt <= kFramingSlots - 1 + 2 * n; ++pt) {
     s.xc[pt] = s.xw[pt];
     s.yc[pt] = s.yw[pt];
     s.zc[pt] = s.zw[pt];
   }
   for (int line = kFramingSlots; line <= kFramingSlots - 1 + n; ++line) {
-    if (projectline(p, line, p.paint.clipk)) drawwire(p, line, w.framelinecol);
+    if (projectline(p, line, w.clipk)) drawwire(p, line, w.framelinecol);
   }
   return true;
 }
@@ -164,18 +159,45 @@ std::optional<int> framingCount(double value) {
   return static_cast<int>(value);
 }
 
-void PaintFaults::badColour(int face, double colour) {
-  if (colourReported_) return;
-  colourReported_ = true;
-  p_.report.error("face " + std::to_string(face) + " not painted: palette index " +
-                  numberText(colour) + " lies outside 0..256");
+void frameface(Program& p, int face, PaintFaults& faults) {
+  const SceneStore& s = p.scene;
+  PainterScratch& w = p.paint;
+  const double f1 = s.framing1[face], f2 = s.framing2[face];
+  if (f1 == 0 && f2 == 0) return;
+  w.framecol = s.facecol[face] + 1;
+  const auto n1 = framingCount(f1), n2 = framingCount(f2);
+  if (!n1 || !n2) {
+    faults.badFraming(face, f1, f2);
+    return;
+  }
+  const auto c = *faceCorners(s, face);
+  auto set = [&](int s1, int e1, int s2, int e2, int count) {
+    if (!framelines(p, s1, e1, s2, e2, count, w.framecol)) {
+      faults.badColour("face " + std::to_string(face) + " not framed", w.framecol);
+    }
+  };
+  auto set1 = [&] { set(c[0], c[2], c[1], c[3], *n1); };
+  auto set2 = [&] { set(c[0], c[1], c[2], c[3], *n2); };
+  if (*n1 == 0) {
+    set2();
+  } else if (*n2 == 0) {
+    set1();
+  } else {
+    w.framepending = 1;
+    set1();
+    w.framepending = 0;
+    set2();
+  }
 }
 
-void PaintFaults::badFraming(int face, double f1, double f2) {
-  if (framingReported_) return;
-  framingReported_ = true;
-  p_.report.error("face " + std::to_string(face) + " not framed: framing counts " +
-                  numberText(f1) + ", " + numberText(f2) + " must be whole numbers 0..1500");
+void hatchandframe(Program& p, int face, int n, PaintFaults& faults) {
+  PainterScratch& w = p.paint;
+  w.hatchcol = p.scene.facecol[face];
+  const auto c = *faceCorners(p.scene, face);
+  if (!hatchquad(p, c[0], c[1], c[2], c[3], n, w.hatchcol)) {
+    faults.badColour("face " + std::to_string(face) + " not painted", w.hatchcol);
+  }
+  frameface(p, face, faults);
 }
 
 namespace {
@@ -196,42 +218,15 @@ int hatchsteps(const Program& p) {
 void hidpaint(Program& p) {
   if (!checkFaceCorners(p)) return;
   SceneStore& s = p.scene;
-  PainterScratch& w = p.paint;
   depthkeys(p, DepthRule::Nearest);
   orderfaces(p, FaceOrder::NearestFirst);
   const int n = hatchsteps(p);
   PaintFaults faults(p);
   for (int j = kPaintedPositions; j >= 1; --j) {
     if (faceEmpty(s, j)) continue;
-    const int o = static_cast<int>(w.paintorder[j]);
+    const int o = static_cast<int>(p.paint.paintorder[j]);
     if (p.place.orientangle == 90 || p.place.orientangle == 270) s.facecol[o] += 1;
-    w.hatchcol = s.facecol[o];
-    const auto c = *faceCorners(s, o);
-    if (!hatchquad(p, c[0], c[1], c[2], c[3], n, w.hatchcol)) faults.badColour(o, w.hatchcol);
-    const double f1 = s.framing1[o], f2 = s.framing2[o];
-    if (f1 == 0 && f2 == 0) continue;
-    const auto n1 = framingCount(f1), n2 = framingCount(f2);
-    if (!n1 || !n2) {
-      faults.badFraming(o, f1, f2);
-      continue;
-    }
-    w.framecol = s.facecol[o] + 1;
-    auto set1 = [&] {
-      if (!framelines(p, c[0], c[2], c[1], c[3], *n1, w.framecol)) faults.badColour(o, w.framecol);
-    };
-    auto set2 = [&] {
-      if (!framelines(p, c[0], c[1], c[2], c[3], *n2, w.framecol)) faults.badColour(o, w.framecol);
-    };
-    if (*n1 == 0) {
-      set2();
-    } else if (*n2 == 0) {
-      set1();
-    } else {
-      w.framepending = 1;
-      set1();
-      w.framepending = 0;
-      set2();
-    }
+    hatchandframe(p, o, n, faults);
   }
 }
 

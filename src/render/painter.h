@@ -1,11 +1,14 @@
 // Building blocks shared by the solid painters: face emptiness and corners, the depth keys,
-// the one face-ordering routine, the hatch fill and the framing lines.
+// the one face-ordering routine, the hatch fill, the framing lines and the painting of one
+// face with its framing.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
+#include "platform/canvas.h"
+#include "render/projection.h"
 #include "scene/store.h"
 
 namespace gp {
@@ -47,32 +50,38 @@ enum class FaceOrder { NearestFirst, FarthestFirst };
 // becomes 2000000 (nearest first) or 0 (farthest first). Other positions keep their values.
 void orderfaces(Program& p, FaceOrder order);
 
-// Hatch fill of the quadrilateral a, b, d, c from its corners' screen positions: two passes
-// of n + 1 lines, a-b towards c-d and a-c towards b-d. Draws nothing and returns false when
-// the colour index lies outside the palette table or n is below 1.
+// The two passes of a hatch fill. With A, B, C, D the screen positions of the corners and
+// t = 0..n, the first pass draws lines from A + (t/n)(C - A) to B + (t/n)(D - B), sweeping
+// from edge a-b to edge c-d; the second from A + (t/n)(B - A) to C + (t/n)(D - C), sweeping
+// from edge a-c to edge b-d.
+enum class HatchPass { First, Second };
+
+// One pass of n + 1 lines in `colour`; nothing for n below 1. Nothing is projected.
+void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Colour colour);
+
+// Hatch fill of the quadrilateral a, b, d, c: the first pass, then the second, in palette
+// colour `colour`. Draws nothing and returns false when the colour index lies outside the
+// palette table.
 bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour);
 
-// One framing set of n lines (1 <= n <= 1500) between side s1-e1 and side s2-e2: the closing
+// One framing set of count n (at most 1500) between side s1-e1 and side s2-e2: the closing
 // edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
 // k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
-// paint's picture plane. Draws nothing and returns false when the colour index lies outside
-// the palette table or n lies outside 1..1500.
+// paint's picture plane. A count of 0 or less draws the closing edge only. Draws nothing and
+// returns false when the colour index lies outside the palette table or n is above 1500.
 bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
 std::optional<int> framingCount(double value);
 
-// Collects the faults of one paint call and reports each kind once.
-class PaintFaults {
- public:
-  explicit PaintFaults(Program& p) : p_(p) {}
-  void badColour(int face, double colour);
-  void badFraming(int face, double f1, double f2);
+// The framing of a face in colour framecol := facecol + 1: nothing when both counts are 0;
+// set 1 (sides a-c and b-d, count framing1), set 2 (sides a-b and c-d, count framing2), or
+// set 1 then set 2 when both counts are above 0. Counts that are not whole numbers 0..1500
+// draw nothing and are reported. The face's corners must lie inside the store (faceCorners).
+void frameface(Program& p, int face, PaintFaults& faults);
 
- private:
-  Program& p_;
-  bool colourReported_ = false;
-  bool framingReported_ = false;
-};
+// Paints one face of a solid painter: hatchcol := facecol, the hatch fill with n steps in
+// it, then the face's framing. The face's corners must lie inside the store.
+void hatchandframe(Program& p, int face, int n, PaintFaults& faults);
 
 }  // namespace gp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/numbers.h"
 #include "program.h"
@@ -36,6 +37,19 @@ bool viewDrawable(const Program& p) {
 std::optional<long> endSlot(double v) { return indexInRange(v, 0, kPointSlots); }
 
 }  // namespace
+
+void PaintFaults::badColour(const std::string& what, double colour) {
+  if (colourReported_) return;
+  colourReported_ = true;
+  p_.report.error(what + ": palette index " + numberText(colour) + " lies outside 0..256");
+}
+
+void PaintFaults::badFraming(int face, double f1, double f2) {
+  if (framingReported_) return;
+  framingReported_ = true;
+  p_.report.error("face " + std::to_string(face) + " not framed: framing counts " +
+                  numberText(f1) + ", " + numberText(f2) + " must be whole numbers 0..1500");
+}
 
 void setpictureplane(Program& p) {
   SceneStore& s = p.scene;
@@ -111,25 +125,21 @@ bool projectline(Program& p, long n, double& k) {
   SceneStore& s = p.scene;
   auto a = endSlot(s.linestart[n]), b = endSlot(s.lineend[n]);
   if (!a || !b) return false;
+  // Clips, projects and sets back one end; the counter runs on from the other end's walk.
+  auto end = [&](long e, long other) {
+    p.paint.pt = e;
+    if (!clipend(p, e, other, k)) {
+      k = kClipSteps;
+      toFocalFrame(p, e);
+      s.sy[e] = 9999;
+      return false;
+    }
+    projectpoint(p, e);
+    toFocalFrame(p, e);
+    return true;
+  };
   k = kClipSteps;
-  p.paint.pt = *a;
-  if (!clipend(p, *a, *b, k)) {
-    k = kClipSteps;
-    toFocalFrame(p, *a);
-    s.sy[*a] = 9999;
-    return false;
-  }
-  projectpoint(p, *a);
-  toFocalFrame(p, *a);
-  p.paint.pt = *b;
-  if (!clipend(p, *b, *a, k)) {
-    k = kClipSteps;
-    toFocalFrame(p, *b);
-    s.sy[*b] = 9999;
-    return false;
-  }
-  projectpoint(p, *b);
-  toFocalFrame(p, *b);
+  if (!end(*a, *b) || !end(*b, *a)) return false;
   screenmap(p, *a);
   screenmap(p, *b);
   return true;
@@ -142,23 +152,28 @@ void screenmap(Program& p, long pt) {
   s.sy[pt] = (v.mag * -15.2) * s.pv[pt] + 490 - v.vshift;
 }
 
-void drawwire(Program& p, long n, double c) {
-  const SceneStore& s = p.scene;
-  const long colour = paletteColour(s, c);
-  if (colour < 0) return;
-  auto a = endSlot(s.linestart[n]), b = endSlot(s.lineend[n]);
-  if (!a || !b) return;
-  const float x1 = static_cast<float>(s.sx[*a]), y1 = static_cast<float>(s.sy[*a]);
-  const float x2 = static_cast<float>(s.sx[*b]), y2 = static_cast<float>(s.sy[*b]);
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+void screenline(Program& p, double x1, double y1, double x2, double y2, Colour colour) {
+  const float fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
+  const float fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2);
+  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
     return;
   }
-  p.viewport().line(x1, y1, x2, y2, colour);
+  p.viewport().line(fx1, fy1, fx2, fy2, colour);
+}
+
+bool drawwire(Program& p, long n, double c) {
+  const SceneStore& s = p.scene;
+  const long colour = paletteColour(s, c);
+  if (colour < 0) return false;
+  auto a = endSlot(s.linestart[n]), b = endSlot(s.lineend[n]);
+  if (a && b) screenline(p, s.sx[*a], s.sy[*a], s.sx[*b], s.sy[*b], colour);
+  return true;
 }
 
 void drawgroups(Program& p, double& k, bool draw) {
   SceneStore& s = p.scene;
   draw = draw && viewDrawable(p);
+  PaintFaults faults(p);
   for (int g = 1; g <= kGroups; ++g) {
     p.paint.grp = g;
     if (s.grpn[g] == 0) continue;
@@ -167,7 +182,9 @@ void drawgroups(Program& p, double& k, bool draw) {
     const double last = std::min(s.grplast[g], static_cast<double>(kLineSlots));
     for (double n = first; n <= last; n += 1) {
       const long line = static_cast<long>(roundHalfEven(n));
-      if (projectline(p, line, k) && draw) drawwire(p, line, p.paint.colidx);
+      if (projectline(p, line, k) && draw && !drawwire(p, line, p.paint.colidx)) {
+        faults.badColour("line group " + std::to_string(g) + " not drawn", p.paint.colidx);
+      }
     }
   }
 }

@@ -2,10 +2,28 @@
 // slots that hold points. Painters use these so that all of them project and draw alike.
 #pragma once
 
+#include <string>
+
+#include "platform/canvas.h"
+
 namespace gp {
 
 class Program;
 struct SceneStore;
+
+// Collects the faults of one paint call and reports each kind once.
+class PaintFaults {
+ public:
+  explicit PaintFaults(Program& p) : p_(p) {}
+  // `what` (e.g. "face 3 not painted") was not drawn: its palette index lies outside 0..256.
+  void badColour(const std::string& what, double colour);
+  void badFraming(int face, double f1, double f2);
+
+ private:
+  Program& p_;
+  bool colourReported_ = false;
+  bool framingReported_ = false;
+};
 
 // The up point (slot kUpPoint) := (0, 0, 1) and the picture plane from the relative eye.
 void setpictureplane(Program& p);
@@ -21,11 +39,15 @@ bool clipend(Program& p, long a, long b, double& k);
 bool projectline(Program& p, long n, double& k);
 // The screen position sx, sy of slot `pt` from its ph, pv.
 void screenmap(Program& p, long pt);
-// Draws line `n` between its ends' screen positions in palette colour `c`. A colour outside
-// the palette, or an end that is not a finite position, draws nothing.
-void drawwire(Program& p, long n, double c);
+// One line on the drawing area, its coordinates handed over in single precision. A line with
+// a coordinate that is not finite there (a degenerate view) is not drawn.
+void screenline(Program& p, double x1, double y1, double x2, double y2, Colour colour);
+// Draws line `n` between its ends' screen positions in palette colour `c`. False, with
+// nothing drawn, when `c` lies outside the palette.
+bool drawwire(Program& p, long n, double c);
 // Groups 1..10: projectline over every line, drawwire when the line is drawable and
-// `draw` is true.
+// `draw` is true. A group colour outside the palette draws none of its lines and is
+// reported once.
 void drawgroups(Program& p, double& k, bool draw);
 
 // Calls f(slot) for every point slot that holds points by segmode, in walk order.

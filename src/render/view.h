@@ -30,6 +30,8 @@ struct ViewState {
   double perpshowx = 0, perpshowy = 0, perpshowz = 0;
   double focusstep = 0, magstep = 0, shiftstep = 0, focusdir = 0;
   double rotside = 0;
+  // Rotation: the eye x and y as a step last read them back from the boxes (or a side's limit).
+  double rotlastx = 0, rotlasty = 0;
   // A value stored as the text typed into its box stays that text while it holds the number
   // read from it; the focal point and the shifts are shown from it.
   struct TypedText {

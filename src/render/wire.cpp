@@ -37,6 +37,35 @@ void makeEyeRelative(ViewState& v) {
   v.perpzsave = v.perpz;
 }
 
+using Axis = SceneStore::Slots SceneStore::*;
+
+// Every point of the walk: working coordinates := (x, y, z) minus the focal point, and the
+// clip anchor := the working coordinates.
+void intoFocalFrame(Program& p, Axis x, Axis y, Axis z) {
+  SceneStore& s = p.scene;
+  const ViewState& v = p.view;
+  forEachScenePoint(s, [&](long i) {
+    s.xw[i] = (s.*x)[i] - v.focusx;
+    s.yw[i] = (s.*y)[i] - v.focusy;
+    s.zw[i] = (s.*z)[i] - v.focusz;
+    s.xc[i] = s.xw[i];
+    s.yc[i] = s.yw[i];
+    s.zc[i] = s.zw[i];
+  });
+}
+
+// Moves every point of the walk by -movestep along one axis (working coordinate `w`, clip
+// anchor `c`), then repaints.
+void sceneMove(Program& p, Axis w, Axis c) {
+  SceneStore& s = p.scene;
+  const double step = p.view.movestep;
+  forEachScenePoint(s, [&](long i) {
+    (s.*w)[i] = (s.*w)[i] - step;
+    (s.*c)[i] = (s.*w)[i];
+  });
+  wireredraw(p);
+}
+
 }  // namespace
 
 void wirepaint(Program& p) {
@@ -56,14 +85,7 @@ void wirepaint(Program& p) {
     v.mag = 10 * v.mag;
   }
   if (v.relflag == 0) makeEyeRelative(v);
-  forEachScenePoint(s, [&](long i) {
-    s.xw[i] = s.xw[i] - v.focusx;
-    s.yw[i] = s.yw[i] - v.focusy;
-    s.zw[i] = s.zw[i] - v.focusz;
-    s.xc[i] = s.xw[i];
-    s.yc[i] = s.yw[i];
-    s.zc[i] = s.zw[i];
-  });
+  intoFocalFrame(p, &SceneStore::xw, &SceneStore::yw, &SceneStore::zw);
   setpictureplane(p);
   projectup(p);
   if (s.viewmode == 0) p.tarvel().refresh();
@@ -94,49 +116,14 @@ void wireredraw(Program& p) {
 }
 
 void centerscene(Program& p) {
-  SceneStore& s = p.scene;
-  ViewState& v = p.view;
-  if (v.relflag == 0) makeEyeRelative(v);
-  forEachScenePoint(s, [&](long i) {
-    s.xw[i] = s.xorig[i] - v.focusx;
-    s.yw[i] = s.yorig[i] - v.focusy;
-    s.zw[i] = s.zorig[i] - v.focusz;
-    s.xc[i] = s.xw[i];
-    s.yc[i] = s.yw[i];
-    s.zc[i] = s.zw[i];
-  });
+  if (p.view.relflag == 0) makeEyeRelative(p.view);
+  intoFocalFrame(p, &SceneStore::xorig, &SceneStore::yorig, &SceneStore::zorig);
   wireredraw(p);
 }
 
-void scenemovex(Program& p) {
-  SceneStore& s = p.scene;
-  const double step = p.view.movestep;
-  forEachScenePoint(s, [&](long i) {
-    s.xw[i] = s.xw[i] - step;
-    s.xc[i] = s.xw[i];
-  });
-  wireredraw(p);
-}
-
-void scenemovey(Program& p) {
-  SceneStore& s = p.scene;
-  const double step = p.view.movestep;
-  forEachScenePoint(s, [&](long i) {
-    s.yw[i] = s.yw[i] - step;
-    s.yc[i] = s.yw[i];
-  });
-  wireredraw(p);
-}
-
-void scenemovez(Program& p) {
-  SceneStore& s = p.scene;
-  const double step = p.view.movestep;
-  forEachScenePoint(s, [&](long i) {
-    s.zw[i] = s.zw[i] - step;
-    s.zc[i] = s.zw[i];
-  });
-  wireredraw(p);
-}
+void scenemovex(Program& p) { sceneMove(p, &SceneStore::xw, &SceneStore::xc); }
+void scenemovey(Program& p) { sceneMove(p, &SceneStore::yw, &SceneStore::yc); }
+void scenemovez(Program& p) { sceneMove(p, &SceneStore::zw, &SceneStore::zc); }
 
 void restorescene(Program& p) {
   SceneStore& s = p.scene;

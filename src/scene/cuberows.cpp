@@ -2,7 +2,7 @@
 // up to 100 single cubes and two framing range lists; a transformation script follows.
 #include "scene/cuberows.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,28 +18,26 @@ namespace {
 constexpr int kRowLength = 100;  // cube numbers base .. base + 99
 constexpr int kSingleCubes = 100;
 
-const char* const kRowKeywords[6] = {"AUTOCUBE000:", "AUTOCUBE100:", "AUTOCUBE200:",
-                                     "AUTOCUBE300:", "AUTOCUBE400:", "AUTOCUBE500:"};
+const char* const kRowKeywords[6] = {
+    "AUTOCUBE000:", "AUTOCUBE100:", "AUTOCUBE200:", "AUTOCUBE300:", "AUTOCUBE400:", "AUTOCUBE500:"};
 
 // The box of cube c of a row: the row's first box moved (c - base) x step along the axis.
 CubeBox steppedBox(CubeBox box, CubeAxis axis, double offset) {
   switch (axis) {
-    case CubeAxis::X: box.x1 += offset; box.x2 += offset; break;
-    case CubeAxis::Y: box.y1 += offset; box.y2 += offset; break;
-    case CubeAxis::Z: box.z1 += offset; box.z2 += offset; break;
+    case CubeAxis::X:
+      box.x1 += offset;
+      box.x2 += offset;
+      break;
+    case CubeAxis::Y:
+      box.y1 += offset;
+      box.y2 += offset;
+      break;
+    case CubeAxis::Z:
+      box.z1 += offset;
+      box.z2 += offset;
+      break;
   }
   return box;
-}
-
-CubeBox readBox(ItemReader& in) {
-  CubeBox b;
-  b.x1 = in.readNumber();
-  b.y1 = in.readNumber();
-  b.z1 = in.readNumber();
-  b.x2 = in.readNumber();
-  b.y2 = in.readNumber();
-  b.z2 = in.readNumber();
-  return b;
 }
 
 // One framing list: records of from, to, value until a value of 9999. Each sets the count
@@ -53,8 +51,9 @@ void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::
     double f = from;
     for (; f <= to; f += 10) {
       const auto face = indexInRange(f, 0, kFaceSlots);
-      if (!face) in.fail("framing range " + numberText(from) + " to " + numberText(to) +
-                         " names face slot " + numberText(f) + ", outside 0..10000");
+      if (!face)
+        in.fail("framing range " + numberText(from) + " to " + numberText(to) +
+                " names face slot " + numberText(f) + ", outside 0..10000");
       w.set(counts[static_cast<std::size_t>(*face)], value);
     }
     w.set(s.facenum, f);
@@ -65,18 +64,19 @@ void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::
 
 double cubeRowLoadmode(CubeAxis axis) {
   switch (axis) {
-    case CubeAxis::X: return 2;
-    case CubeAxis::Y: return 3;
-    case CubeAxis::Z: return 4;
+    case CubeAxis::X:
+      return 2;
+    case CubeAxis::Y:
+      return 3;
+    case CubeAxis::Z:
+      return 4;
   }
   return 0;
 }
 
 bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
   SceneStore& s = p.scene;
-  SceneWrites w;
-  std::vector<std::string> notes;
-  try {
+  return loadStaged(p, "cube rows", [&](SceneWrites& w) {
     std::string last;
     findkeyword(in, last, "WIRECOLORS:");
     for (int g = 6; g <= 9; ++g) w.set(s.grpcol[static_cast<std::size_t>(g)], in.readNumber());
@@ -105,9 +105,9 @@ bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
       w.set(s.rowturn, turn);
       w.set(s.rowcol, colour);
       if (lastCube > base + kRowLength - 1) {
-        notes.push_back(in.name() + ": the row of " + kRowKeywords[r] + " runs to cube " +
-                        numberText(lastCube) + "; it stops at cube " +
-                        std::to_string(base + kRowLength - 1));
+        w.note(in.name() + ": the row of " + kRowKeywords[r] + " runs to cube " +
+               numberText(lastCube) + "; it stops at cube " +
+               std::to_string(base + kRowLength - 1));
       }
       for (int k = 0; k < kRowLength && base + k <= lastCube; ++k) {
         buildcube(w, s, steppedBox(box, axis, k * step), turn, colour, c);
@@ -116,53 +116,23 @@ bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
     findkeyword(in, last, "AUTOCUBE600:");
     closeSegment(8, s.nseg3, 4001);
     c.point = c.face = 6001;
-    for (int n = 600; n < 600 + kSingleCubes; ++n) {
-      const std::int16_t tag = in.readTag();
-      const CubeBox box = readBox(in);
-      const double turn = in.readNumber();
-      const double colour = in.readNumber();
-      w.set(s.cubeturn[static_cast<std::size_t>(n)], turn);
-      w.set(s.cubecol[static_cast<std::size_t>(n)], colour);
-      if (tag == 9999) break;
-      buildcube(w, s, box, turn, colour, c);
-    }
+    readCubeList(in, w, s, 600, kSingleCubes, c);
     closeSegment(9, s.nseg4, 6001);
 
     findkeyword(in, last, "AUTOFRAMING1:");
     readFramingList(in, w, s, s.framing1);
     findkeyword(in, last, "AUTOFRAMING2:");
     readFramingList(in, w, s, s.framing2);
-  } catch (const FileError& e) {
-    p.report.error(e.what());
-    return false;
-  }
-  clearscene(p);
-  w.apply();
-  for (const auto& note : notes) p.report.error(note);
-  return true;
+  });
 }
-
-}  // namespace gp
-
-namespace gp {
 
 bool cuberows(Program& p, CubeAxis axis) {
   if (p.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(p, p.scene.file1, axis);
-  const auto path = p.work.file("datah", p.place.elementfile);
-  if (!path) {
-    p.report.error("cannot load \"" + p.place.elementfile + "\": not a plain file name");
-    return false;
-  }
-  ItemReader in;
-  try {
-    in = ItemReader(*path);
-  } catch (const FileError& e) {
-    p.report.error(e.what());
-    return false;
-  }
-  if (!readCubeRows(p, in, axis)) return false;
-  tranrun(p, in);
-  in.close();
+  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, "cube rows");
+  if (!in) return false;
+  if (!readCubeRows(p, *in, axis)) return false;
+  tranrun(p, *in);
+  in->close();
   p.scene.segmode = 2;
   linegroups(p);
   return true;

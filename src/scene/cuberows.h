@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/itemstream.h"
+#include "scene/reader.h"
 
 namespace gp {
 
 class Program;
 
-enum class CubeAxis { X, Y, Z };
+// The axis along which a reader steps its rows.
+using CubeAxis = Axis;
 
 // The load mode that makes each reader read a file its caller opened: 2, 3, 4.
 double cubeRowLoadmode(CubeAxis axis);

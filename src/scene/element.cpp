@@ -1,6 +1,8 @@
 // The element reader: the twelve sections of an element file into the scene store, and the
 // placement transforms.
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,34 +24,6 @@ constexpr int kPlacedPoints = 100;
 void checkPointSlot(ItemReader& in, double value, const std::string& what) {
   if (!indexInRange(value, 0, kPointSlots)) {
     in.fail(what + " names point slot " + numberText(value) + ", outside 0..10000");
-  }
-}
-
-CubeBox readBox(ItemReader& in) {
-  CubeBox b;
-  b.x1 = in.readNumber();
-  b.y1 = in.readNumber();
-  b.z1 = in.readNumber();
-  b.x2 = in.readNumber();
-  b.y2 = in.readNumber();
-  b.z2 = in.readNumber();
-  return b;
-}
-
-// One AUTOCUBE section: cube numbers base .. base + 199 at the counters `c`.
-void readCubes(ItemReader& in, SceneWrites& w, SceneStore& s, int base, CubeCounters& c) {
-  for (int cube = base; cube < base + kCubesPerSection; ++cube) {
-    std::int16_t tag = in.readTag();
-    CubeBox box = readBox(in);
-    double turn = in.readNumber();
-    double colour = in.readNumber();
-    w.set(s.cubeturn[cube], turn);
-    w.set(s.cubecol[cube], colour);
-    if (tag == 9999) return;
-    if (c.line + 11 > kLineSlots) {
-      in.fail("cube " + std::to_string(cube) + " needs lines beyond line 20000");
-    }
-    buildcube(w, s, box, turn, colour, c);
   }
 }
 
@@ -81,23 +55,58 @@ void findkeyword(ItemReader& in, std::string& last, std::string_view keyword) {
   }
 }
 
+std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std::string_view what) {
+  const auto path = p.work.file("datah", name);
+  if (!path) {
+    p.report.error("cannot load " + std::string(what) + " \"" + name + "\": not a plain file name");
+    return std::nullopt;
+  }
+  try {
+    return ItemReader(*path);
+  } catch (const FileError& e) {
+    p.report.error("cannot load " + std::string(what) + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
+CubeBox readBox(ItemReader& in) {
+  CubeBox b;
+  b.x1 = in.readNumber();
+  b.y1 = in.readNumber();
+  b.z1 = in.readNumber();
+  b.x2 = in.readNumber();
+  b.y2 = in.readNumber();
+  b.z2 = in.readNumber();
+  return b;
+}
+
+void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int limit,
+                  CubeCounters& c) {
+  for (int cube = first; cube < first + limit; ++cube) {
+    const std::int16_t tag = in.readTag();
+    const CubeBox box = readBox(in);
+    const double turn = in.readNumber();
+    const double colour = in.readNumber();
+    w.set(s.cubeturn[cube], turn);
+    w.set(s.cubecol[cube], colour);
+    if (tag == 9999) return;
+    if (c.line + 11 > kLineSlots) {
+      in.fail("cube " + std::to_string(cube) + " needs lines beyond line 20000");
+    }
+    buildcube(w, s, box, turn, colour, c);
+  }
+}
+
 void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, double colour,
                CubeCounters& c) {
   const double dx = b.x2 - b.x1, dy = b.y2 - b.y1, dz = b.z2 - b.z1;
-  const double corner[8][3] = {
+  const Point3 corner[8] = {
       {b.x1, b.y1, b.z1},           {b.x1, b.y1, b.z1 + dz},      {b.x1, b.y1 + dy, b.z1},
       {b.x1, b.y1 + dy, b.z1 + dz}, {b.x1 + dx, b.y1 + dy, b.z1}, {b.x2, b.y2, b.z2},
       {b.x1 + dx, b.y1, b.z1},      {b.x1 + dx, b.y1, b.z1 + dz},
   };
   const long P = c.point, L = c.line, F = c.face;
-  for (int k = 0; k < 8; ++k) {
-    w.set(s.xw[P + k], corner[k][0]);
-    w.set(s.yw[P + k], corner[k][1]);
-    w.set(s.zw[P + k], corner[k][2]);
-    w.set(s.xorig[P + k], corner[k][0]);
-    w.set(s.yorig[P + k], corner[k][1]);
-    w.set(s.zorig[P + k], corner[k][2]);
-  }
+  for (int k = 0; k < 8; ++k) setPoint(w, s, P + k, corner[k]);
   for (int k = 8; k < 10; ++k) {
     w.set(s.xw[P + k], 0);
     w.set(s.yw[P + k], 0);
@@ -129,11 +138,24 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
   c.face += 10;
 }
 
+bool loadStaged(Program& p, std::string_view what,
+                const std::function<void(SceneWrites& w)>& read) {
+  SceneWrites w;
+  try {
+    read(w);
+  } catch (const FileError& e) {
+    p.report.error("cannot load " + std::string(what) + ": " + e.what());
+    return false;
+  }
+  clearscene(p);
+  w.apply();
+  for (const std::string& note : w.notes()) p.report.error(note);
+  return true;
+}
+
 bool readElement(Program& p, ItemReader& in) {
   SceneStore& s = p.scene;
-  SceneWrites w;
-  std::vector<std::string> notes;
-  try {
+  return loadStaged(p, "element", [&](SceneWrites& w) {
     std::string last;
     findkeyword(in, last, "WIRECOLORS:");
     for (int g = 1; g <= 7; ++g) w.set(s.grpcol[g], in.readNumber());
@@ -142,20 +164,15 @@ bool readElement(Program& p, ItemReader& in) {
     bool ended = false;
     for (int i = 1; i <= kStandardLimit; ++i) {
       std::int16_t tag = in.readTag();
-      double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
-      w.set(s.xw[i], x);
-      w.set(s.yw[i], y);
-      w.set(s.zw[i], z);
-      w.set(s.xorig[i], x);
-      w.set(s.yorig[i], y);
-      w.set(s.zorig[i], z);
+      const double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
+      setPoint(w, s, i, {x, y, z});
       if (tag == 9999) {
         w.set(s.nseg1, i - 1);
         ended = true;
         break;
       }
     }
-    if (!ended) notes.push_back("the STANDARD: list has no end record within 10000 points");
+    if (!ended) w.note(in.name() + ": the STANDARD: list has no end record within 10000 points");
 
     // Line groups 1..5; a list without an end record keeps its count 0.
     double count[8] = {};
@@ -182,19 +199,20 @@ bool readElement(Program& p, ItemReader& in) {
           break;
         }
       }
-      if (!ended) notes.push_back("the " + keyword + " list has no end record within line 20000");
+      if (!ended)
+        w.note(in.name() + ": the " + keyword + " list has no end record within line 20000");
     }
 
     findkeyword(in, last, "AUTOCUBE400:");
     CubeCounters c{4001, static_cast<long>(sumBefore(6)) + 1, 4001};
-    readCubes(in, w, s, 400, c);
+    readCubeList(in, w, s, 400, kCubesPerSection, c);
 
     findkeyword(in, last, "AUTOCUBE600:");
     count[6] = static_cast<double>(c.line - 1) - sumBefore(6);
     w.set(s.grpn[6], count[6]);
     w.set(s.nseg3, static_cast<double>(c.point - 1 - 4000));
     c = CubeCounters{6001, static_cast<long>(sumBefore(7)) + 1, 6001};
-    readCubes(in, w, s, 600, c);
+    readCubeList(in, w, s, 600, kCubesPerSection, c);
     count[7] = static_cast<double>(c.line - 1) - sumBefore(7);
     w.set(s.grpn[7], count[7]);
     w.set(s.nseg4, static_cast<double>(c.point - 1 - 6000));
@@ -219,103 +237,118 @@ bool readElement(Program& p, ItemReader& in) {
     readFraming(in, w, s, s.framing1, "AUTOFRAMING1:");
     findkeyword(in, last, "AUTOFRAMING2:");
     readFraming(in, w, s, s.framing2, "AUTOFRAMING2:");
-  } catch (const FileError& e) {
-    p.report.error(std::string("element not loaded: ") + e.what());
-    return false;
-  }
-  clearscene(p);
-  w.apply();
-  for (const std::string& note : notes) p.report.error(in.name() + ": " + note);
-  return true;
+  });
 }
 
-void placerotz(Program& p) {
-  PlacementState& pl = p.place;
-  SceneStore& s = p.scene;
+Point3 loadedPoint(const SceneStore& s, long i) { return {s.xorig[i], s.yorig[i], s.zorig[i]}; }
+
+void setPoint(SceneWrites& w, SceneStore& s, long i, const Point3& q) {
+  w.set(s.xw[i], q.x);
+  w.set(s.yw[i], q.y);
+  w.set(s.zw[i], q.z);
+  w.set(s.xorig[i], q.x);
+  w.set(s.yorig[i], q.y);
+  w.set(s.zorig[i], q.z);
+}
+
+void setPoint(SceneStore& s, long i, const Point3& q) {
+  s.xw[i] = q.x;
+  s.yw[i] = q.y;
+  s.zw[i] = q.z;
+  s.xorig[i] = q.x;
+  s.yorig[i] = q.y;
+  s.zorig[i] = q.z;
+}
+
+Point3 turn(Axis axis, const Point3& q, double a) {
+  const double c = std::cos(a), s = std::sin(a);
+  switch (axis) {
+    case Axis::X:
+      return {q.x, q.y * c - q.z * s, q.y * s + q.z * c};
+    case Axis::Y:
+      return {q.z * s + q.x * c, q.y, q.z * c - q.x * s};
+    case Axis::Z:
+      break;
+  }
+  return {q.x * c - q.y * s, q.x * s + q.y * c, q.z};
+}
+
+namespace {
+
+// Subtracts half the floor plan from the grid position, in the placement state itself.
+void recentreGrid(PlacementState& pl) {
   pl.gridx = pl.gridx - 488;
   pl.gridy = pl.gridy - 680;
-  const double a = pl.orientangle * kPi / 180;
+}
+
+// Points 1..100: each loaded point q goes to shape(q) moved by the grid position and the
+// floor base, as its working and loaded coordinates.
+template <class Shape>
+void placePoints(Program& p, Shape shape) {
+  const PlacementState& pl = p.place;
   for (int i = 1; i <= kPlacedPoints; ++i) {
-    const double xo = s.xorig[i], yo = s.yorig[i], zo = s.zorig[i];
-    s.xw[i] = xo * std::cos(a) - yo * std::sin(a) + pl.gridx;
-    s.yw[i] = xo * std::sin(a) + yo * std::cos(a) + pl.gridy;
-    s.zw[i] = zo + pl.floorbase;
-    s.xorig[i] = s.xw[i];
-    s.yorig[i] = s.yw[i];
-    s.zorig[i] = s.zw[i];
+    const Point3 q = shape(loadedPoint(p.scene, i));
+    setPoint(p.scene, i, {q.x + pl.gridx, q.y + pl.gridy, q.z + pl.floorbase});
   }
+}
+
+}  // namespace
+
+void placerotz(Program& p) {
+  recentreGrid(p.place);
+  const double a = p.place.orientangle * kPi / 180;
+  placePoints(p, [a](const Point3& q) { return turn(Axis::Z, q, a); });
 }
 
 void placerotx(Program& p) {
-  PlacementState& pl = p.place;
-  SceneStore& s = p.scene;
-  pl.gridx = pl.gridx - 488;
-  pl.gridy = pl.gridy - 680;
-  pl.tiltangle = pl.tiltangle * kPi / 180;
-  const double t = pl.tiltangle;
-  for (int i = 1; i <= kPlacedPoints; ++i) {
-    const double xo = s.xorig[i], yo = s.yorig[i], zo = s.zorig[i];
-    s.yw[i] = yo * std::cos(t) - zo * std::sin(t) + pl.gridy;
-    s.zw[i] = yo * std::sin(t) + zo * std::cos(t) + pl.floorbase;
-    s.xw[i] = xo + pl.gridx;
-    s.xorig[i] = s.xw[i];
-    s.yorig[i] = s.yw[i];
-    s.zorig[i] = s.zw[i];
-  }
+  recentreGrid(p.place);
+  p.place.tiltangle = p.place.tiltangle * kPi / 180;
+  const double t = p.place.tiltangle;
+  placePoints(p, [t](const Point3& q) { return turn(Axis::X, q, t); });
 }
 
 void placemove(Program& p) {
-  PlacementState& pl = p.place;
-  SceneStore& s = p.scene;
-  pl.gridx = pl.gridx - 488;
-  pl.gridy = pl.gridy - 680;
-  for (int i = 1; i <= kPlacedPoints; ++i) {
-    s.xw[i] = s.xorig[i] + pl.gridx;
-    s.yw[i] = s.yorig[i] + pl.gridy;
-    s.zw[i] = s.zorig[i] + pl.floorbase;
-    s.xorig[i] = s.xw[i];
-    s.yorig[i] = s.yw[i];
-    s.zorig[i] = s.zw[i];
-  }
+  recentreGrid(p.place);
+  placePoints(p, [](const Point3& q) { return q; });
 }
 
-void stbas(Program& p) {
+bool stbas(Program& p) {
   SceneStore& s = p.scene;
   if (s.loadmode == 1) {
-    readElement(p, s.file1);
-    return;
-  }
-  const std::string& name = p.place.elementfile;
-  auto path = p.work.file("datah", name);
-  if (!path) {
-    p.report.error("element not loaded: \"" + name + "\" is not a plain file name");
-    return;
+    return readElement(p, s.file1);
   }
   const double cls = p.place.elementclass;
   if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
-    p.report.error("element not loaded: element class " + numberText(cls) +
-                   " is none of 0 to 5 (" + name + ")");
-    return;
+    p.report.error("cannot load element \"" + p.place.elementfile + "\": element class " +
+                   numberText(cls) + " is none of 0 to 5");
+    return false;
   }
-  ItemReader in;
-  try {
-    in = ItemReader(*path);
-  } catch (const FileError& e) {
-    p.report.error(std::string("element not loaded: ") + e.what());
-    return;
-  }
-  if (!readElement(p, in)) return;
+  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, "element");
+  if (!in || !readElement(p, *in)) return false;
   switch (static_cast<int>(cls)) {
-    case 0: tranrun(p, in); break;
-    case 1: placerotz(p); break;
-    case 2: placerotx(p); break;
-    case 3: placemove(p); break;
-    case 4: placerotz(p); break;
-    case 5: placemove(p); break;
+    case 0:
+      tranrun(p, *in);
+      break;
+    case 1:
+      placerotz(p);
+      break;
+    case 2:
+      placerotx(p);
+      break;
+    case 3:
+      placemove(p);
+      break;
+    case 4:
+      placerotz(p);
+      break;
+    case 5:
+      placemove(p);
+      break;
   }
-  in.close();
+  in->close();
   s.segmode = 1;
   linegroups(p);
+  return true;
 }
 
 }  // namespace gp

@@ -1,7 +1,10 @@
-// Operations the data-file readers share: the keyword search, the cube construction, the
-// staged writes of a load, the element reader on an open file, and the transformation script.
+// Operations the data-file readers share: opening a data file, the keyword search, the cube
+// construction, the staged writes of a load, point writes and turns, the element reader on an
+// open file, and the transformation script.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +20,7 @@ class Program;
 // The writes of one load, held until the whole file has been read without fault; `apply`
 // then makes them in the order they were made. A refused load applies nothing, so the
 // store stays as it was. Entries are addressed by reference into the store's fixed arrays.
+// Notes are what the load tells the user once it is made.
 class SceneWrites {
  public:
   void set(double& target, double value) { ops_.emplace_back(&target, value); }
@@ -24,10 +28,23 @@ class SceneWrites {
     for (const auto& [target, value] : ops_) *target = value;
   }
   std::size_t size() const { return ops_.size(); }
+  void note(std::string text) { notes_.push_back(std::move(text)); }
+  const std::vector<std::string>& notes() const { return notes_; }
 
  private:
   std::vector<std::pair<double*, double>> ops_;
+  std::vector<std::string> notes_;
 };
+
+// A load of the scene store: `read` reads the whole file, staging its writes in `w`. When it
+// ends without fault the store is cleared (clearscene), the writes are made and the notes
+// reported, and the result is true. A fault is reported as "cannot load <what>: ..." and
+// changes nothing.
+bool loadStaged(Program& p, std::string_view what, const std::function<void(SceneWrites& w)>& read);
+
+// Opens datah/<name> for reading. A name that is not a plain file name, or a file that
+// cannot be read, is reported as "cannot load <what> ..." and gives nullopt.
+std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std::string_view what);
 
 // The keyword search: while `last` (the item last read, kept between the searches of one
 // call and empty at its start) is not exactly `keyword`, reads the next item as text into
@@ -44,6 +61,9 @@ struct CubeCounters {
   long point = 0, line = 0, face = 0;
 };
 
+// The six numbers x1, y1, z1, x2, y2, z2 of a cube record.
+CubeBox readBox(ItemReader& in);
+
 // One box made into ten point slots from `c.point`, twelve lines from `c.line` and six faces
 // from `c.face`, written through `w` into `s`; `turn` goes to faces 1..4 as faceturn,
 // `colour` to all six as facecol. The counters then advance by 10, 12 and 10.
@@ -51,11 +71,34 @@ struct CubeCounters {
 void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& box, double turn, double colour,
                CubeCounters& c);
 
+// A list of single-cube records (tag, box, turn, colour) for cube numbers first .. first +
+// limit - 1, each built at the counters `c`; a record with tag 9999 ends the list. Every
+// record read, the end record included, stores its turn and colour at its cube number.
+void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int limit,
+                  CubeCounters& c);
+
 // The element reader on a file that is already open: reads the twelve sections, and when
 // the whole file was read without fault clears the store and fills it. On a fault nothing
 // is changed, the fault is reported and the result is false. The file stays open,
 // positioned after the second framing list (where a transformation script may follow).
 bool readElement(Program& p, ItemReader& in);
+
+// A point's coordinates.
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+};
+
+enum class Axis { X, Y, Z };
+
+// The loaded coordinates of point i.
+Point3 loadedPoint(const SceneStore& s, long i);
+// Point i's working coordinates := q, then its loaded coordinates := the same.
+void setPoint(SceneStore& s, long i, const Point3& q);
+// The same, staged in `w`.
+void setPoint(SceneWrites& w, SceneStore& s, long i, const Point3& q);
+// q turned by `a` radians about an axis through the origin: about z carries +x towards +y,
+// about x carries +y towards +z, about y carries +z towards +x.
+Point3 turn(Axis axis, const Point3& q, double a);
 
 // The placement transforms of points 1..100 by the placement state.
 void placerotz(Program& p);

@@ -10,7 +10,9 @@ void clearscene(Program& p);
 void linegroups(Program& p);
 // Loads datah/<elementfile> and places it by the placement state; paints it as wireframe.
 // With loadmode 1 it only reads the element from the open file scene.file1.
-void stbas(Program& p);
+// True when the element was loaded (a failing transformation script still loads it); a
+// refused load is reported and leaves the store and the picture as they were.
+bool stbas(Program& p);
 // The transformation script on the open file scene.file1.
 void tranrun(Program& p);
 // Start-up: the start configuration and the three start groups.

@@ -18,8 +18,6 @@ constexpr int kRangeRecordLimit = 7000;
 // angle is taken as a product instead of a running sum.
 constexpr double kAngleOnlyBlocks = 1e6;
 
-enum class Axis { X, Y, Z };
-
 class Script {
  public:
   Script(Program& p, ItemReader& in) : p_(p), s_(p.scene), pl_(p.place), in_(in) {}
@@ -48,16 +46,15 @@ class Script {
     return *k;
   }
 
-  void setPoint(long i, double x, double y, double z) {
-    s_.xw[i] = x;
-    s_.yw[i] = y;
-    s_.zw[i] = z;
-    s_.xorig[i] = x;
-    s_.yorig[i] = y;
-    s_.zorig[i] = z;
+  // Runs `f` on the slots from, from + step, ... up to `to`, the bounds rounded first.
+  template <class F>
+  void forRange(double from, double to, double step, F f) {
+    for (double i = roundHalfEven(from); i <= roundHalfEven(to); i += step) f(slot(i));
   }
 
   void setCoordinates(Axis axis) {
+    SceneStore::Slots& w = axis == Axis::X ? s_.xw : axis == Axis::Y ? s_.yw : s_.zw;
+    SceneStore::Slots& o = axis == Axis::X ? s_.xorig : axis == Axis::Y ? s_.yorig : s_.zorig;
     for (int r = 1; r <= kPointRecordLimit; ++r) {
       double point = in_.readNumber();
       auto item = in_.next();
@@ -69,15 +66,13 @@ class Script {
       if (!item->text.empty()) {
         auto v = strictNumber(item->text);
         if (!v) {
-          p_.report.error(in_.name() + ", line " + std::to_string(in_.lineNumber()) +
-                          ": value \"" + item->text + "\" for point " + std::to_string(i) +
+          p_.report.error(in_.name() + ", line " + std::to_string(in_.lineNumber()) + ": value \"" +
+                          item->text + "\" for point " + std::to_string(i) +
                           " is not a number; the point is left as it was");
           continue;
         }
         value = *v;
       }
-      SceneStore::Slots& w = axis == Axis::X ? s_.xw : axis == Axis::Y ? s_.yw : s_.zw;
-      SceneStore::Slots& o = axis == Axis::X ? s_.xorig : axis == Axis::Y ? s_.yorig : s_.zorig;
       w[i] = value;
       o[i] = w[i];
     }
@@ -88,61 +83,49 @@ class Script {
       double from = in_.readNumber(), to = in_.readNumber();
       double sx = in_.readNumber(), sy = in_.readNumber(), sz = in_.readNumber();
       if (from == 9999) return;
-      for (double i = roundHalfEven(from); i <= roundHalfEven(to); i += 1) {
-        long k = slot(i);
-        setPoint(k, s_.xw[k] * sx, s_.yw[k] * sy, s_.zw[k] * sz);
-      }
+      forRange(from, to, 1, [&](long k) {
+        setPoint(s_, k, {s_.xw[k] * sx, s_.yw[k] * sy, s_.zw[k] * sz});
+      });
     }
+  }
+
+  // Where a command keeps its angle: tiltangle about x, orientangle about z, `own` about y.
+  double& heldAngle(Axis axis, double& own) {
+    return axis == Axis::X ? pl_.tiltangle : axis == Axis::Z ? pl_.orientangle : own;
+  }
+
+  // Reads tx, ty, tz into gridx, gridy, floorbase, where the commands leave them.
+  Point3 readShift() {
+    pl_.gridx = in_.readNumber();
+    pl_.gridy = in_.readNumber();
+    pl_.floorbase = in_.readNumber();
+    return {pl_.gridx, pl_.gridy, pl_.floorbase};
+  }
+
+  void moveTo(long k, const Point3& q, const Point3& t) {
+    setPoint(s_, k, {q.x + t.x, q.y + t.y, q.z + t.z});
   }
 
   void rotateTranslate(Axis axis) {
     for (int r = 1; r <= kRangeRecordLimit; ++r) {
       double from = in_.readNumber(), to = in_.readNumber();
       double yangle = 0;
-      double& angle = axis == Axis::X ? pl_.tiltangle
-                      : axis == Axis::Z ? pl_.orientangle
-                                        : yangle;
+      double& angle = heldAngle(axis, yangle);
       angle = in_.readNumber();
-      pl_.gridx = in_.readNumber();
-      pl_.gridy = in_.readNumber();
-      pl_.floorbase = in_.readNumber();
+      const Point3 t = readShift();
       if (from == 9999) return;
       angle = angle * kPi / 180;
-      const double a = angle, tx = pl_.gridx, ty = pl_.gridy, tz = pl_.floorbase;
-      for (double i = roundHalfEven(from); i <= roundHalfEven(to); i += 1) {
-        long k = slot(i);
-        const double x0 = s_.xorig[k], y0 = s_.yorig[k], z0 = s_.zorig[k];
-        double x, y, z;
-        if (axis == Axis::X) {
-          y = y0 * std::cos(a) - z0 * std::sin(a) + ty;
-          z = y0 * std::sin(a) + z0 * std::cos(a) + tz;
-          x = x0 + tx;
-        } else if (axis == Axis::Y) {
-          z = z0 * std::cos(a) - x0 * std::sin(a) + tz;
-          x = z0 * std::sin(a) + x0 * std::cos(a) + tx;
-          y = y0 + ty;
-        } else {
-          x = x0 * std::cos(a) - y0 * std::sin(a) + tx;
-          y = x0 * std::sin(a) + y0 * std::cos(a) + ty;
-          z = z0 + tz;
-        }
-        setPoint(k, x, y, z);
-      }
+      const double a = angle;
+      forRange(from, to, 1, [&](long k) { moveTo(k, turn(axis, loadedPoint(s_, k), a), t); });
     }
   }
 
   void translate(double step) {
     for (int r = 1; r <= kRangeRecordLimit; ++r) {
       double from = in_.readNumber(), to = in_.readNumber();
-      pl_.gridx = in_.readNumber();
-      pl_.gridy = in_.readNumber();
-      pl_.floorbase = in_.readNumber();
+      const Point3 t = readShift();
       if (from == 9999) return;
-      const double tx = pl_.gridx, ty = pl_.gridy, tz = pl_.floorbase;
-      for (double i = roundHalfEven(from); i <= roundHalfEven(to); i += step) {
-        long k = slot(i);
-        setPoint(k, s_.xorig[k] + tx, s_.yorig[k] + ty, s_.zorig[k] + tz);
-      }
+      forRange(from, to, step, [&](long k) { moveTo(k, loadedPoint(s_, k), t); });
     }
   }
 
@@ -153,9 +136,7 @@ class Script {
       if (from == 9999) return;
       const double a = degrees * kPi / 180;
       double yangle = 0;
-      double& angle = axis == Axis::Z ? pl_.orientangle
-                      : axis == Axis::X ? pl_.tiltangle
-                                        : yangle;
+      double& angle = heldAngle(axis, yangle);
       angle = 0;
       const double first = roundHalfEven(from), last = roundHalfEven(to);
       if (first > last && n > kAngleOnlyBlocks) {
@@ -167,20 +148,12 @@ class Script {
         angle = angle + a;
         const double ma = angle;
         const double shift = (k + m) * (m * pitch);
-        for (double i = first + 10 * (m - 1); i <= last + 10 * (m - 1); i += 1) {
-          long q = slot(i);
-          const double x0 = s_.xorig[q], y0 = s_.yorig[q], z0 = s_.zorig[q];
-          if (axis == Axis::Z) {
-            setPoint(q, x0 * std::cos(ma) - y0 * std::sin(ma), x0 * std::sin(ma) + y0 * std::cos(ma),
-                     z0 + shift);
-          } else if (axis == Axis::X) {
-            setPoint(q, x0 + shift, y0 * std::cos(ma) - z0 * std::sin(ma),
-                     y0 * std::sin(ma) + z0 * std::cos(ma));
-          } else {
-            setPoint(q, z0 * std::sin(ma) + x0 * std::cos(ma), y0 + shift,
-                     z0 * std::cos(ma) - x0 * std::sin(ma));
-          }
-        }
+        forRange(first + 10 * (m - 1), last + 10 * (m - 1), 1, [&](long i) {
+          Point3 q = turn(axis, loadedPoint(s_, i), ma);
+          double& along = axis == Axis::X ? q.x : axis == Axis::Y ? q.y : q.z;
+          along = along + shift;
+          setPoint(s_, i, q);
+        });
       }
     }
   }

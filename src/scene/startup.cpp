@@ -1,15 +1,17 @@
 // Start-up: the start configuration, the background, the three start groups; and the two
 // buttons that load start groups or the cube file again.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
 #include "platform/numbers.h"
 #include "program.h"
-#include "scene/cuberows.h"
 #include "render/projection.h"
+#include "scene/cuberows.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -17,10 +19,9 @@ namespace gp {
 
 namespace {
 
-const char* const kUnusedViews[12] = {"HighZ(full)",  "HighZ(zoom)",  "FarX(full)",
-                                      "FarX(zoom)",   "FarY(full)",   "FarY(zoom)",
-                                      "Perspective1", "Perspective2", "Perspective3",
-                                      "Perspective4", "Perspective5", "Perspective6"};
+const char* const kUnusedViews[12] = {
+    "HighZ(full)",  "HighZ(zoom)",  "FarX(full)",   "FarX(zoom)",   "FarY(full)",   "FarY(zoom)",
+    "Perspective1", "Perspective2", "Perspective3", "Perspective4", "Perspective5", "Perspective6"};
 
 // Reads datah/start.txt whole; only then are its values stored. A fault is reported and
 // changes nothing.
@@ -41,8 +42,8 @@ bool readStartConfiguration(Program& p) {
     findkeyword(in, last, "BACKGROUNDCOLOR:");
     const double r = in.readNumber(), g = in.readNumber(), b = in.readNumber();
     std::array<std::string, 3> groups;
-    const char* const groupKeywords[3] = {"DISPLAYSTARTGROUP1:", "DISPLAYSTARTGROUP2:",
-                                          "DISPLAYSTARTGROUP3:"};
+    const char* const groupKeywords[3] = {
+        "DISPLAYSTARTGROUP1:", "DISPLAYSTARTGROUP2:", "DISPLAYSTARTGROUP3:"};
     for (int i = 0; i < 3; ++i) {
       findkeyword(in, last, groupKeywords[i]);
       groups[static_cast<std::size_t>(i)] = in.readText();
@@ -75,39 +76,26 @@ bool readStartConfiguration(Program& p) {
 }
 
 // Opens datah/<name> as file 1; a fault is reported with the name.
-bool openFile1(Program& p, const std::string& name, const char* what) {
-  const auto path = p.work.file("datah", name);
-  if (!path) {
-    p.report.error(std::string("cannot load ") + what + " \"" + name +
-                   "\": not a plain file name");
-    return false;
-  }
-  try {
-    p.scene.file1 = ItemReader(*path);
-  } catch (const FileError& e) {
-    p.report.error(std::string("cannot load ") + what + ": " + e.what());
-    return false;
-  }
+bool openFile1(Program& p, const std::string& name, std::string_view what) {
+  std::optional<ItemReader> in = openDataFile(p, name, what);
+  if (!in) return false;
+  p.scene.file1 = std::move(*in);
   return true;
 }
 
-enum class GroupReader { Element, CubeRows, None };
-
-// Loads and paints one start group from the open file 1.
-void loadStartGroup(Program& p) {
+// Loads and paints a group from the open file 1 with the reader of `loadmode` (1 the element
+// reader, 2, 3, 4 the cube-row readers, 0 none); then its script, the palette and the paint.
+// A file that the reader refuses is closed and changes nothing.
+void loadGroup(Program& p, double loadmode) {
   SceneStore& s = p.scene;
-  const std::string& prefix = s.groupprefix;
-  GroupReader reader = GroupReader::None;
+  s.loadmode = loadmode;
   bool read = true;
-  if (prefix == "st") {
-    reader = GroupReader::Element;
-    s.loadmode = 1;
-    read = readElement(p, s.file1);
-  } else if (prefix == "ax" || prefix == "ay" || prefix == "az") {
-    reader = GroupReader::CubeRows;
-    const CubeAxis axis = prefix == "ax" ? CubeAxis::X : prefix == "ay" ? CubeAxis::Y : CubeAxis::Z;
-    s.loadmode = cubeRowLoadmode(axis);
-    read = cuberows(p, axis);
+  if (loadmode == 1) read = readElement(p, s.file1);
+  if (loadmode >= 2) {
+    read = readCubeRows(p, s.file1,
+                        loadmode == 2   ? CubeAxis::X
+                        : loadmode == 3 ? CubeAxis::Y
+                                        : CubeAxis::Z);
   }
   s.loadmode = 0;
   if (!read) {
@@ -117,11 +105,21 @@ void loadStartGroup(Program& p) {
   tranrun(p, s.file1);
   s.file1.close();
   p.view.automode = "AUTOMA";
-  if (reader == GroupReader::Element) s.segmode = 1;
-  if (reader == GroupReader::CubeRows) s.segmode = 2;
+  if (loadmode == 1) s.segmode = 1;
+  if (loadmode >= 2) s.segmode = 2;
   getpalette(p);
   linegroups(p);
   s.viewmode = 2;
+}
+
+// The load mode of a start group's reader by the first two characters of its name; 0 for
+// none.
+double groupLoadmode(const std::string& prefix) {
+  if (prefix == "st") return 1;
+  if (prefix == "ax") return 2;
+  if (prefix == "ay") return 3;
+  if (prefix == "az") return 4;
+  return 0;
 }
 
 void hideLayoutWindows(Program& p) {
@@ -144,13 +142,13 @@ void loadstart(Program& p) {
     if (!openFile1(p, name + ".txt", "start group")) continue;
     s.groupprefix = cutText(name, 2);
     s.groupno = g;
-    if (s.groupprefix != "st" && s.groupprefix != "ax" && s.groupprefix != "ay" &&
-        s.groupprefix != "az") {
+    const double loadmode = groupLoadmode(s.groupprefix);
+    if (loadmode == 0) {
       p.report.error("start group \"" + name +
                      "\" begins with none of st, ax, ay, az: no reader runs, its script "
                      "moves the store as it is");
     }
-    loadStartGroup(p);
+    loadGroup(p, loadmode);
   }
 }
 
@@ -162,22 +160,8 @@ void groupbtn_Click(Program& p) {
 
 void displaycubebtn_Click(Program& p) {
   hideLayoutWindows(p);
-  SceneStore& s = p.scene;
   if (!openFile1(p, "az-cube.txt", "the cube file")) return;
-  s.loadmode = 4;
-  const bool read = cuberows(p, CubeAxis::Z);
-  s.loadmode = 0;
-  if (!read) {
-    s.file1.close();
-    return;
-  }
-  tranrun(p, s.file1);
-  s.file1.close();
-  p.view.automode = "AUTOMA";
-  s.segmode = 2;
-  getpalette(p);
-  linegroups(p);
-  s.viewmode = 2;
+  loadGroup(p, 4);
 }
 
 }  // namespace gp

@@ -901,6 +901,9 @@ class QtWindowView {
     } else if (!window_.visible() && widget_->isVisible()) {
       widget_->hide();
     }
+    if (Control* c = window_.takeFocusRequest()) {
+      if (ControlView* v = view(*c)) v->widget()->setFocus();
+    }
   }
 
  private:

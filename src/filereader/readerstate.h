@@ -1,0 +1,53 @@
+// What the design file reader keeps between its handlers: the record table, the counts and
+// working values of a run, and the first-file records of pending girder+panel runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gp {
+
+// One design record as read: the kind and the ten numeric fields.
+struct DesignRecord {
+  std::string kind;
+  double elemno = 0, planx = 0, plany = 0, type = 0, tilt = 0, orient = 0;
+  double gridx = 0, gridy = 0, faceclass = 0, field11 = 0;
+};
+
+// The file-reader record table. Row 0 is never used. A girder+panel run holds up to 1000
+// records from each of its two files, so the table has room for 2000 rows.
+struct RecordTable {
+  static constexpr int kFileLimit = 1000;       // records read from one file
+  static constexpr int kRows = 2 * kFileLimit;  // rows 1..kRows
+
+  using Column = std::vector<double>;
+  static Column column() { return Column(kRows + 1, 0.0); }
+
+  std::vector<std::string> reckind = std::vector<std::string>(kRows + 1);
+  Column recelemno = column();
+  Column recgirderno = column(), recpanelno = column(), recroofno = column();
+  Column recplanx = column(), recplany = column();
+  Column rectype = column();
+  Column recgirdertype = column(), recpaneltype = column(), recrooftype = column();
+  Column rectilt = column(), recorient = column();
+  Column recgridx = column(), recgridy = column();
+  Column recfaceclass = column(), recfield11 = column();
+  Column recfloorbase = column(), recdraworder = column();
+};
+
+// The records of one file of a girder+panel run, with the floor base its name gives. The
+// first file's wait here until the run's second file is picked.
+struct RunFile {
+  double floorbase = 0;
+  std::vector<DesignRecord> records;  // in file order
+};
+
+struct FileReaderState {
+  RecordTable table;
+  double tempcount = 0;               // records of the current girder+panel run
+  double tempelemno = 0, temptype = 0;
+  double typecode = 0, rooftype = 0;
+  RunFile wireRun, solidRun;          // first files of the "Wire auto" and "Solid auto" runs
+};
+
+}  // namespace gp

@@ -1,0 +1,120 @@
+#include "layout/placement.h"
+
+#include "layout/layoutpanels.h"
+#include "mainwindow/tarvel.h"
+#include "platform/numbers.h"
+#include "program.h"
+#include "render/render.h"
+#include "scene/scene.h"
+
+namespace gp {
+
+namespace {
+
+constexpr double kFloorHeight = 128;
+constexpr int kLastFloor = 9;
+constexpr int kRecordEnd = 64;  // the last field of every design record
+
+void recordPlacement(Program& p, const PlacementButton& button) {
+  std::string name = designFileName(p, button.family->window);
+  auto path = p.work.file("designs", name);
+  if (!path) {
+    p.report.error("the placement is not recorded: \"" + name + "\" is no file name");
+    return;
+  }
+  if (auto err = appendRecord(*path, designRecord(p, button))) {
+    p.report.error("the placement is not recorded: " + *err);
+  }
+}
+
+}  // namespace
+
+void getmodes(Program& p) {
+  Tarvel& t = p.tarvel();
+  if (t.writefilebox.text == "on") {
+    p.recordflag = 1;
+  } else if (t.writefilebox.text == "off") {
+    p.recordflag = 0;
+  }
+  if (t.wiresolid.text == "wireframe") {
+    p.drawmode = 1;
+  } else if (t.wiresolid.text == "solid") {
+    p.drawmode = 2;
+  }
+  p.floorvalue = leadingNumber(t.floor.text);
+  for (int n = 1; n <= kLastFloor; ++n) {
+    if (p.floorvalue == n) {
+      p.floortext = std::to_string(n);
+      p.place.floorbase = (n - 1) * kFloorHeight;
+    }
+  }
+}
+
+bool getpanelfile(Program& p) {
+  forms::ComboBox& snipper = p.layoutpanels().panelsnipper;
+  std::string cut = snipper.text;
+  std::string_view suffix = snipSuffix(cut);
+  // A cut lasts one placement, also one that is refused.
+  snipper.text = "Full panel";
+  snipper.select("Full panel");
+  if (suffix.empty()) {
+    p.report.error("\"" + cut +
+                   "\" is no cut: choose Full panel, snip left side, snip right side or snip "
+                   "both sides; nothing was placed");
+    return false;
+  }
+  int code = panelTypeCode(p.panelprefix, suffix);
+  if (code == 0) {
+    p.report.error("choose a panel variant first; nothing was placed");
+    return false;
+  }
+  p.place.elementfile = p.panelprefix + std::string(suffix) + ".txt";
+  p.place.paneltype = code;
+  getmodes(p);
+  return true;
+}
+
+std::string designFileName(const Program& p, LayoutKind kind) {
+  return std::string(designKindWord(kind)) + p.floortext + ".txt";
+}
+
+std::vector<Field> designRecord(const Program& p, const PlacementButton& button) {
+  const PlacementFamily& f = *button.family;
+  const PlacementState& s = p.place;
+  double typecode = f.typecode < 0 ? s.paneltype : f.typecode;
+  return {Field::text(s.elementkind),      Field::number(button.number),
+          Field::number(button.planx),     Field::number(button.plany),
+          Field::number(typecode),         Field::number(s.tiltangle),
+          Field::number(s.orientangle),    Field::number(s.gridx),
+          Field::number(s.gridy),          Field::number(s.faceclassb),
+          Field::number(kRecordEnd)};
+}
+
+void placeElement(Program& p, const PlacementButton& button) {
+  const PlacementFamily& f = *button.family;
+  PlacementState& s = p.place;
+  bool panel = f.window == LayoutKind::Panels;
+  if (panel) {
+    if (!getpanelfile(p)) return;
+    s.tiltangle = 0;
+    s.elementkind = std::string(f.elementkind);
+  } else {
+    getmodes(p);
+    s.elementfile = std::string(f.elementfile);
+    s.elementkind = std::string(f.elementkind);
+    s.tiltangle = f.tiltangle;
+  }
+  s.orientangle = f.orientangle;
+  s.elementclass = f.elementclass;
+  s.gridx = button.gridx;
+  s.gridy = button.gridy;
+  s.faceclassa = 6;
+  s.faceclassb = f.faceclassb;
+
+  if (p.recordflag != 0) recordPlacement(p, button);
+  bool loaded = stbas(p);
+  if (!panel) s.tiltangle = 0;
+  if (loaded && p.drawmode == 2) hidpaint(p);
+}
+
+}  // namespace gp
