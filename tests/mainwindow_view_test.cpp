@@ -135,6 +135,12 @@ std::vector<ScriptCase> scriptCases() {
        "text tarvel.focustxtz\nclick tarvel.vertfocusminusbtn\ntext tarvel.focustxtz\n"
        "click tarvel.vertfocusplusbtn\ntext tarvel.focustxtz\ntext easyviews.efocuszbox\n",
        "280.0\n230\n280\n280\n"},
+      // A later full paint writes the focal point and the shifts as they were typed.
+      {"LoadPaintShowsTypedFocusAndShift",
+       "click tarvel.shopfm\ntype tarvel.focustxtz 280.0\ntype tarvel.verttxt 170.0\n"
+       "click tarvel.cventerbtn\nclick tarvel.groupbtn\ntext tarvel.focustxtz\n"
+       "text tarvel.verttxt\n",
+       "280.0\n170.0\n"},
       {"MagnificationSteps",
        twoDefaults +
            "click tarvel.magplusbtn\ntext tarvel.magtxt\nclick tarvel.magincbtn\n"

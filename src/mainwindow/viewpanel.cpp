@@ -20,11 +20,6 @@ void keepText(TypedText& slot, const ViewEntry& entry) {
   slot.number = entry.number;
 }
 
-std::string textOf(const TypedText& slot, double value) {
-  if (slot.held && slot.number == value) return slot.text;
-  return numberText(value);
-}
-
 std::string cut(double value, std::size_t n) { return cutText(numberText(value), n); }
 
 // Step 2 of the full-redraw sequence: the caller's view values, then the saved eye.
@@ -192,11 +187,11 @@ std::optional<ViewEntry> viewEntryFromText(const std::string& text) {
   return ViewEntry{*v, text};
 }
 
-std::string focusxText(const Program& p) { return textOf(p.view.focusxtext, p.view.focusx); }
-std::string focusyText(const Program& p) { return textOf(p.view.focusytext, p.view.focusy); }
-std::string focuszText(const Program& p) { return textOf(p.view.focusztext, p.view.focusz); }
-std::string vshiftText(const Program& p) { return textOf(p.view.vshifttext, p.view.vshift); }
-std::string hshiftText(const Program& p) { return textOf(p.view.hshifttext, p.view.hshift); }
+std::string focusxText(const Program& p) { return shownText(p.view.focusxtext, p.view.focusx); }
+std::string focusyText(const Program& p) { return shownText(p.view.focusytext, p.view.focusy); }
+std::string focuszText(const Program& p) { return shownText(p.view.focusztext, p.view.focusz); }
+std::string vshiftText(const Program& p) { return shownText(p.view.vshifttext, p.view.vshift); }
+std::string hshiftText(const Program& p) { return shownText(p.view.hshifttext, p.view.hshift); }
 
 double readIncrement(const forms::ListControl& list, double fallback) {
   double v = leadingNumber(list.selected());

@@ -100,12 +100,12 @@ void wirepaint(Program& p) {
   t.perptxtx.text = numberText(v.perpabsx);
   t.perptxty.text = numberText(v.perpabsy);
   t.perptxtz.text = numberText(v.perpabsz);
-  t.focustxtx.text = numberText(v.focusx);
-  t.focustxty.text = numberText(v.focusy);
-  t.focustxtz.text = numberText(v.focusz);
+  t.focustxtx.text = shownText(v.focusxtext, v.focusx);
+  t.focustxty.text = shownText(v.focusytext, v.focusy);
+  t.focustxtz.text = shownText(v.focusztext, v.focusz);
   t.magtxt.text = numberText(v.magshown);
-  t.verttxt.text = cutText(numberText(v.vshift), 5);
-  t.horiztxt.text = cutText(numberText(v.hshift), 5);
+  t.verttxt.text = cutText(shownText(v.vshifttext, v.vshift), 5);
+  t.horiztxt.text = cutText(shownText(v.hshifttext, v.hshift), 5);
 }
 
 void wireredraw(Program& p) {
