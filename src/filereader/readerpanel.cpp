@@ -81,24 +81,21 @@ void attachReaderPanel(Tarvel& w) {
     list->folder = "designs";
   }
 
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(w.displayfilelistbtn, displayfilelistbtn_Click);
-  bind(w.designfileslist, designfileslist_Click);
-  bind(w.killfilebtn, killfilebtn_Click);
-  bind(w.closefilelistbtn, closefilelistbtn_Click);
-  bind(w.autowirebtn, autowirebtn_Click);
-  bind(w.autosolidbtn, autosolidbtn_Click);
-  bind(w.autowiresingle, autowiresingle_Click);
-  bind(w.autosolidsingle, autosolidsingle_Click);
-  bind(w.escapefilelistbtn, escapefilelistbtn_Click);
-  bind(w.autofile1, autofile1_Click);
-  bind(w.autofile2, autofile2_Click);
-  bind(w.autofile, autofile_Click);
-  bind(w.autofile3, autofile3_Click);
-  bind(w.autofile4, autofile4_Click);
-  bind(w.autofile5, autofile5_Click);
+  forms::bindClick(w.displayfilelistbtn, displayfilelistbtn_Click);
+  forms::bindClick(w.designfileslist, designfileslist_Click);
+  forms::bindClick(w.killfilebtn, killfilebtn_Click);
+  forms::bindClick(w.closefilelistbtn, closefilelistbtn_Click);
+  forms::bindClick(w.autowirebtn, autowirebtn_Click);
+  forms::bindClick(w.autosolidbtn, autosolidbtn_Click);
+  forms::bindClick(w.autowiresingle, autowiresingle_Click);
+  forms::bindClick(w.autosolidsingle, autosolidsingle_Click);
+  forms::bindClick(w.escapefilelistbtn, escapefilelistbtn_Click);
+  forms::bindClick(w.autofile1, autofile1_Click);
+  forms::bindClick(w.autofile2, autofile2_Click);
+  forms::bindClick(w.autofile, autofile_Click);
+  forms::bindClick(w.autofile3, autofile3_Click);
+  forms::bindClick(w.autofile4, autofile4_Click);
+  forms::bindClick(w.autofile5, autofile5_Click);
 }
 
 }  // namespace gp

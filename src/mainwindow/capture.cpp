@@ -258,16 +258,13 @@ void displayimagebtn_Click(Program& p) {
 
 void attachCapture(Tarvel& t) {
   Program& p = t.program();
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(t.screencapbtn, screencapbtn_Click);
-  bind(t.capescapebtn, capescapebtn_Click);
-  bind(t.screencapenter, screencapenter_Click);
-  bind(t.retrieveimagetbtn, retrieveimagetbtn_Click);
-  bind(t.closebmpbtn, closebmpbtn_Click);
-  bind(t.delbmpbtn, delbmpbtn_Click);
-  bind(t.displayimagebtn, displayimagebtn_Click);
+  forms::bindClick(t.screencapbtn, screencapbtn_Click);
+  forms::bindClick(t.capescapebtn, capescapebtn_Click);
+  forms::bindClick(t.screencapenter, screencapenter_Click);
+  forms::bindClick(t.retrieveimagetbtn, retrieveimagetbtn_Click);
+  forms::bindClick(t.closebmpbtn, closebmpbtn_Click);
+  forms::bindClick(t.delbmpbtn, delbmpbtn_Click);
+  forms::bindClick(t.displayimagebtn, displayimagebtn_Click);
 }
 
 }  // namespace gp

@@ -207,18 +207,18 @@ Instructions::Instructions(Program& program)
   }
   filereadertext2.visible = false;
 
-  bindClick(returntomainbtn, returntomainbtn_Click);
-  bindClick(elementsbtn, elementsbtn_Click);
-  bindClick(filereaderbtn, filereaderbtn_Click);
-  bindClick(displaybtn, displaybtn_Click);
-  bindClick(viewcontrolbtn, viewcontrolbtn_Click);
-  bindClick(capturesbtn, capturesbtn_Click);
+  forms::bindClick(returntomainbtn, returntomainbtn_Click);
+  forms::bindClick(elementsbtn, elementsbtn_Click);
+  forms::bindClick(filereaderbtn, filereaderbtn_Click);
+  forms::bindClick(displaybtn, displaybtn_Click);
+  forms::bindClick(viewcontrolbtn, viewcontrolbtn_Click);
+  forms::bindClick(capturesbtn, capturesbtn_Click);
 }
 
 Startform::Startform(Program& program)
     : forms::Window(program, "startform", "Tesmor Girder and Panel", {60, 345, 12540, 8520}) {
   versionlabel.text = "Version of 2024";
-  bindClick(startprogrambtn, startprogrambtn_Click);
+  forms::bindClick(startprogrambtn, startprogrambtn_Click);
 }
 
 void startprogrambtn_Click(Program& p) {

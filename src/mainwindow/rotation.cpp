@@ -176,18 +176,14 @@ void reactivateleftbtn_Click(Program& p) {
 
 void attachRotation(Tarvel& t) {
   Program& p = t.program();
-  auto bind = [&p](forms::Control& c, void (*handler)(Program&)) {
-    c.onClick = [&p, handler] { handler(p); };
-  };
-  bind(t.activateleftbtn, activateleftbtn_Click);
-  bind(t.rotleftbtn, rotleftbtn_Click);
-  bind(t.rotrightbtn, rotrightbtn_Click);
-  bind(t.activaterightbtn, activaterightbtn_Click);
-  bind(t.reactivateleftbtn, reactivateleftbtn_Click);
+  forms::bindClick(t.activateleftbtn, activateleftbtn_Click);
+  forms::bindClick(t.rotleftbtn, rotleftbtn_Click);
+  forms::bindClick(t.rotrightbtn, rotrightbtn_Click);
+  forms::bindClick(t.activaterightbtn, activaterightbtn_Click);
+  forms::bindClick(t.reactivateleftbtn, reactivateleftbtn_Click);
   t.rotleftbtn.picture = rotleftPicture();
   t.rotrightbtn.picture = rotrightPicture();
   // The other view-changing control beside these: "Quick view change".
-  attachQuickView(t);
 }
 
 }  // namespace gp

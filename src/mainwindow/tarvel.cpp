@@ -8,6 +8,7 @@
 #include "filereader/readerpanel.h"
 #include "layout/placementcontrols.h"
 #include "mainwindow/capture.h"
+#include "mainwindow/easyviews.h"
 #include "mainwindow/rotation.h"
 #include "mainwindow/viewpanel.h"
 #include "program.h"
@@ -63,23 +64,24 @@ Tarvel::Tarvel(Program& program)
   autohintbox.multiLine = true;
   autohintbox.text = kAutoHint;
 
-  bindClick(shopfm, shopfm_Click);
-  bindClick(hidpfm, hidpfm_Click);
-  bindClick(incrementbtn, incrementbtn_Click);
-  bindClick(incrementlist, incrementlist_Click);
-  bindClick(magincbtn, magincbtn_Click);
-  bindClick(magincbox, magincbox_Click);
-  bindClick(rotincbtn, rotincbtn_Click);
-  bindClick(rotincbox, rotincbox_Click);
-  bindClick(fillscreen, fillscreen_Click);
-  bindClick(exitbtn, exitbtn_Click);
-  bindClick(groupbtn, groupbtn_Click);
-  bindClick(displaycubebtn, displaycubebtn_Click);
+  forms::bindClick(shopfm, shopfm_Click);
+  forms::bindClick(hidpfm, hidpfm_Click);
+  forms::bindClick(incrementbtn, incrementbtn_Click);
+  forms::bindClick(incrementlist, incrementlist_Click);
+  forms::bindClick(magincbtn, magincbtn_Click);
+  forms::bindClick(magincbox, magincbox_Click);
+  forms::bindClick(rotincbtn, rotincbtn_Click);
+  forms::bindClick(rotincbox, rotincbox_Click);
+  forms::bindClick(fillscreen, fillscreen_Click);
+  forms::bindClick(exitbtn, exitbtn_Click);
+  forms::bindClick(groupbtn, groupbtn_Click);
+  forms::bindClick(displaycubebtn, displaycubebtn_Click);
   attachViewPanel(*this);
 
   attachPlacementControls(*this);
   attachReaderPanel(*this);
   attachRotation(*this);
+  attachQuickView(*this);
   attachCapture(*this);
 }
 
@@ -105,11 +107,6 @@ void Tarvel::formLoad() {
 }
 
 void Tarvel::closeByFrame() { exitbtn_Click(program()); }
-
-void bindClick(forms::Control& control, void (*handler)(Program&)) {
-  Program& p = control.window().program();
-  control.onClick = [&p, handler] { handler(p); };
-}
 
 namespace {
 

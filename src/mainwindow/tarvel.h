@@ -17,9 +17,6 @@ void rotincbox_Click(Program& p);
 void fillscreen_Click(Program& p);  // "Clear screen"
 void exitbtn_Click(Program& p);     // "Exit"
 
-// Makes `handler` the control's click handler, run on the program of its window.
-void bindClick(forms::Control& control, void (*handler)(Program&));
-
 class Tarvel : public forms::Window {
  public:
   explicit Tarvel(Program& program);

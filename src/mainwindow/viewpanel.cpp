@@ -357,18 +357,18 @@ void cventerbtn_Click(Program& p) {
 }
 
 void attachViewPanel(Tarvel& t) {
-  bindClick(t.defaultviewbtn, defaultviewbtn_Click);
-  bindClick(t.vertfocusminusbtn, vertfocusminusbtn_Click);
-  bindClick(t.vertfocusplusbtn, vertfocusplusbtn_Click);
-  bindClick(t.vertperpminusbtn, vertperpminusbtn_Click);
-  bindClick(t.vertperpplusbtn, vertperpplusbtn_Click);
-  bindClick(t.magminusbtn, magminusbtn_Click);
-  bindClick(t.magplusbtn, magplusbtn_Click);
-  bindClick(t.vertinc, vertinc_Click);
-  bindClick(t.vertdec, vertdec_Click);
-  bindClick(t.horizinc, horizinc_Click);
-  bindClick(t.horizdec, horizdec_Click);
-  bindClick(t.cventerbtn, cventerbtn_Click);
+  forms::bindClick(t.defaultviewbtn, defaultviewbtn_Click);
+  forms::bindClick(t.vertfocusminusbtn, vertfocusminusbtn_Click);
+  forms::bindClick(t.vertfocusplusbtn, vertfocusplusbtn_Click);
+  forms::bindClick(t.vertperpminusbtn, vertperpminusbtn_Click);
+  forms::bindClick(t.vertperpplusbtn, vertperpplusbtn_Click);
+  forms::bindClick(t.magminusbtn, magminusbtn_Click);
+  forms::bindClick(t.magplusbtn, magplusbtn_Click);
+  forms::bindClick(t.vertinc, vertinc_Click);
+  forms::bindClick(t.vertdec, vertdec_Click);
+  forms::bindClick(t.horizinc, horizinc_Click);
+  forms::bindClick(t.horizdec, horizdec_Click);
+  forms::bindClick(t.cventerbtn, cventerbtn_Click);
 }
 
 }  // namespace gp

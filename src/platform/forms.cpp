@@ -78,6 +78,11 @@ FrameShape::FrameShape(Window& owner, std::string name, Rect r, Colour border, C
   foreColour = border;
 }
 
+void bindClick(Control& control, void (*handler)(Program&)) {
+  Program& p = control.window().program();
+  control.onClick = [&p, handler] { handler(p); };
+}
+
 Window::Window(Program& program, std::string name, std::string caption_, Rect client_)
     : caption(std::move(caption_)), client(client_), program_(&program), name_(std::move(name)) {}
 

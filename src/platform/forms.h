@@ -162,6 +162,9 @@ class FrameShape : public Control {
   int widthPx = 1;  // width of the outline
 };
 
+// Makes `handler` the control's click handler, run on the program of its window.
+void bindClick(Control& control, void (*handler)(Program&));
+
 class Window {
  public:
   Window(Program& program, std::string name, std::string caption, Rect client);
