@@ -75,7 +75,6 @@ void escapefilelistbtn_Click(Program& p) {
 }
 
 void attachReaderPanel(Tarvel& w) {
-  Program& p = w.program();
   for (forms::FileList* list : {&w.designfileslist, &w.autofile, &w.autofile1, &w.autofile2,
                                 &w.autofile3, &w.autofile4, &w.autofile5}) {
     list->folder = "designs";

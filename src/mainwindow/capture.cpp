@@ -257,7 +257,6 @@ void displayimagebtn_Click(Program& p) {
 }
 
 void attachCapture(Tarvel& t) {
-  Program& p = t.program();
   forms::bindClick(t.screencapbtn, screencapbtn_Click);
   forms::bindClick(t.capescapebtn, capescapebtn_Click);
   forms::bindClick(t.screencapenter, screencapenter_Click);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "layout/pictures.h"
-#include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "mainwindow/viewpanel.h"
 #include "platform/numbers.h"
@@ -175,7 +174,6 @@ void reactivateleftbtn_Click(Program& p) {
 }
 
 void attachRotation(Tarvel& t) {
-  Program& p = t.program();
   forms::bindClick(t.activateleftbtn, activateleftbtn_Click);
   forms::bindClick(t.rotleftbtn, rotleftbtn_Click);
   forms::bindClick(t.rotrightbtn, rotrightbtn_Click);

@@ -88,7 +88,10 @@ Window::Window(Program& program, std::string name, std::string caption_, Rect cl
 
 Window::~Window() = default;
 
-void Window::show() { visible_ = true; }
+void Window::show() {
+  visible_ = true;
+  ++showCount_;
+}
 void Window::hide() { visible_ = false; }
 
 void Window::refresh() {

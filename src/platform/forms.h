@@ -179,7 +179,10 @@ class Window {
   Rect client;              // position on the screen and size of the client area, in twips
   Colour backColour = -1;
   bool visible() const { return visible_; }
+  // Shows the window; a window already shown is brought to the front.
   void show();
+  // Counts the calls of show(), so a front end can tell when to bring the window forward.
+  std::uint64_t showCount() const { return showCount_; }
   void hide();
   // Unloads: hides; the object stays for the life of the program.
   void unload() { hide(); }
@@ -216,6 +219,7 @@ class Window {
   Program* program_;
   std::string name_;
   bool visible_ = false;
+  std::uint64_t showCount_ = 0;
   Control* focusRequest_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> owned_;

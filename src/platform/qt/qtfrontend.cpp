@@ -889,10 +889,12 @@ class QtWindowView {
 
   void sync() {
     syncContents();
-    if (window_.visible() && !widget_->isVisible()) {
+    const bool shownAgain = window_.showCount() != shownCount_;
+    shownCount_ = window_.showCount();
+    if (window_.visible() && (shownAgain || !widget_->isVisible())) {
       widget_->show();
-      // Brought to the front as the old runtime showed a window; platforms without a window
-      // manager (offscreen) have no front.
+      // Brought to the front each time the program shows it, as the old runtime did;
+      // platforms without a window manager (offscreen) have no front.
       const QString platform = QGuiApplication::platformName();
       if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
         widget_->raise();
@@ -948,6 +950,7 @@ class QtWindowView {
   forms::Window& window_;
   std::vector<std::unique_ptr<ControlView>> controls_;
   std::unique_ptr<WindowWidget> widget_;
+  std::uint64_t shownCount_ = 0;
   ReportStrip* strip_ = nullptr;
   std::size_t seen_ = 0;
   std::string caption_;
