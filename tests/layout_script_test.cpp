@@ -152,6 +152,45 @@ click layoutroof.roofx0y0
   EXPECT_FALSE(dir.exists("designs/girders1.txt"));
 }
 
+// A design file edited by hand may lose its last line end (or keep only the CR of it); the
+// next record still starts a line of its own, so the reader finds every record again.
+TEST_P(LayoutScript, RecordAfterAHandEditedLastLineStartsANewLine) {
+  const char* kept = R"("girder",10,200,200,41,90,0,192,208,4,64)";
+  const char* placed = R"("girder",1,8,8,41,90,0,0,16,4,64)";
+  struct Case {
+    const char* name;
+    std::string before;
+  };
+  const Case cases[] = {
+      {"no line end", kept},
+      {"a CR only", std::string(kept) + "\r"},
+      {"an LF only", std::string(kept) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("designs/girders1.txt", c.before);
+    auto r = run(R"(click tarvel.wiresolidbtn
+click tarvel.postbeambtn
+click layoutgirder.postx0y16
+)");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string ending = c.before.back() == '\n' ? "" : c.before.back() == '\r' ? "\n" : "\r\n";
+    EXPECT_EQ(dir.read("designs/girders1.txt"), c.before + ending + placed + "\r\n");
+  }
+  // Read back, the file draws both posts: as much as the file written in one go.
+  auto drawn = [&](const std::string& file) {
+    dir.write("designs/girders1.txt", file);
+    auto r = run("click tarvel.fillscreen\nclick tarvel.autowiresingle\n"
+                 "pick tarvel.autofile girders1.txt\ncanvas drawn.bmp\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return dir.read("drawn.bmp");
+  };
+  dir.write("designs/girders1.txt", kept);
+  ASSERT_EQ(run("click tarvel.postbeambtn\nclick layoutgirder.postx0y16\n").status, 0);
+  const std::string appended = dir.read("designs/girders1.txt");
+  EXPECT_TRUE(drawn(appended) == drawn(lines({kept, placed})));
+}
+
 // Record mode off: no file is touched, the element is still drawn.
 TEST_P(LayoutScript, RecordModeOffWritesNothing) {
   auto r = run(R"(click tarvel.writefilebtn

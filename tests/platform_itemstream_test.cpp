@@ -159,7 +159,7 @@ TEST(RecordWriter, AppendsWholeLinesAndKeepsWhatIsThere) {
   EXPECT_FALSE(gp::appendRecord(dir.path("designs/panels1.txt"), {Field::number(5)}));
   EXPECT_FALSE(gp::appendRecord(file, {Field::text("girder"), Field::number(2.5)}));
   EXPECT_EQ(dir.read("designs/girders1.txt"), "\"girder\",1\r\n\"girder\",2.5\r\n");
-  EXPECT_EQ(dir.read("designs/panels1.txt"), "typed by hand5\r\n");
+  EXPECT_EQ(dir.read("designs/panels1.txt"), "typed by hand\r\n5\r\n");
 
   // What was written reads back field for field.
   gp::ItemReader r(file);

@@ -175,10 +175,23 @@ std::string recordLine(const std::vector<Field>& fields) {
 
 namespace {
 
-std::optional<std::string> writeAll(const std::filesystem::path& path, const std::string& bytes,
+// What an appended line needs first so that it starts a line of its own: nothing in an empty
+// file or after a line end, LF after a lone CR, CR LF after any other last character (a file
+// edited by hand may have lost its last line end).
+std::string lineStart(int fd) {
+  off_t size = ::lseek(fd, 0, SEEK_END);
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+  if (last == '\n') return {};
+  return last == '\r' ? "\n" : "\r\n";
+}
+
+std::optional<std::string> writeAll(const std::filesystem::path& path, std::string bytes,
                                     int flags) {
-  int fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
+  const bool append = (flags & O_APPEND) != 0;
+  int fd = ::open(path.c_str(), flags | (append ? O_RDWR : O_WRONLY) | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot open " + path.string() + " for writing";
+  if (append) bytes.insert(0, lineStart(fd));
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

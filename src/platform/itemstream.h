@@ -80,7 +80,8 @@ struct Field {
 // The record as one line: fields joined by commas, strings in quotes, CR LF at the end.
 std::string recordLine(const std::vector<Field>& fields);
 
-// Appends one record to `path` in a single write (the file is created when absent).
+// Appends one record to `path` in a single write (the file is created when absent), on a
+// line of its own: after a last line that lacks its line end, the line end comes first.
 // Returns an error message, or nullopt on success. Nothing already in the file changes.
 std::optional<std::string> appendRecord(const std::filesystem::path& path,
                                         const std::vector<Field>& fields);
