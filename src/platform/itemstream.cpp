@@ -190,8 +190,11 @@ std::optional<std::string> writeAll(const std::filesystem::path& path, std::stri
                                     int flags) {
   const bool append = (flags & O_APPEND) != 0;
   int fd = ::open(path.c_str(), flags | (append ? O_RDWR : O_WRONLY) | O_CLOEXEC, 0644);
+  // A file that may be written but not read is appended to as it stands.
+  const bool readable = fd >= 0 || !append || errno != EACCES;
+  if (fd < 0 && !readable) fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot open " + path.string() + " for writing";
-  if (append) bytes.insert(0, lineStart(fd));
+  if (append && readable) bytes.insert(0, lineStart(fd));
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
