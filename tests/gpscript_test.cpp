@@ -144,6 +144,28 @@ TEST(Gpscript, RefusesWhatAUserCouldNotDo) {
   }
 }
 
+// A picture that cannot be written ends the script with status 1, not as a refused action.
+TEST(Gpscript, AFileThatCannotBeWrittenEndsWithStatusOne) {
+  struct Case {
+    const char* command;
+    const char* options;
+  };
+  const Case cases[] = {
+      {"canvas nofolder/x.bmp\n", ""},
+      {"canvas nofolder/x.bmp\n", "--qt"},
+      {"shot tarvel nofolder/x.png\n", "--qt"},
+  };
+  gptest::WorkDir dir;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + c.options);
+    auto r = gptest::runScript(dir, std::string(c.command) + "caption tarvel\n", c.options);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("line 1: cannot write"), std::string::npos) << r.err;
+  }
+}
+
 TEST(Gpscript, ReadsTheScriptFromStandardInputWhenNoFileIsGiven) {
   gptest::WorkDir dir;
   dir.write("in.txt", "caption tarvel\n");

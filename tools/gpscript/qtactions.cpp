@@ -80,15 +80,16 @@ class QtActions : public Actions {
 
   void close(gp::forms::Window& window) override { fe_.widget(window)->close(); }
 
-  std::string shot(gp::forms::Window& window, const std::filesystem::path& file) override {
+  std::optional<ShotError> shot(gp::forms::Window& window,
+                                const std::filesystem::path& file) override {
     fe_.sync();
     QCoreApplication::processEvents();
     QWidget* w = fe_.widget(window);
-    if (!w) return "window " + window.name() + " has no widget";
+    if (!w) return ShotError{false, "window " + window.name() + " has no widget"};
     if (!w->grab().save(QString::fromStdString(file.string()), "PNG")) {
-      return "cannot write " + file.string();
+      return ShotError{true, "cannot write " + file.string()};
     }
-    return {};
+    return std::nullopt;
   }
 
   std::string reachable(const Control& control) override {

@@ -29,8 +29,8 @@ void HeadlessActions::close(Window& window) {
   gp::forms::runHandler(window.program(), [&] { window.closeByFrame(); });
 }
 
-std::string HeadlessActions::shot(Window&, const std::filesystem::path&) {
-  return "shot needs the Qt front end (--qt)";
+std::optional<Actions::ShotError> HeadlessActions::shot(Window&, const std::filesystem::path&) {
+  return ShotError{false, "shot needs the Qt front end (--qt)"};
 }
 
 namespace {
@@ -227,8 +227,10 @@ class Runner {
       std::string file = nextWord(rest);
       expectEnd(rest);
       if (file.empty()) throw Refusal{"shot needs a file name"};
-      std::string error = actions_.shot(w, file);
-      if (!error.empty()) throw Refusal{error};
+      if (auto error = actions_.shot(w, file)) {
+        if (error->unwritten) throw Failure{error->message};
+        throw Refusal{error->message};
+      }
       actions_.settle();
       return false;
     }

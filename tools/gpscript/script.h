@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/forms.h"
@@ -25,8 +26,13 @@ class Actions {
   virtual void pick(gp::forms::ListControl& list, int index) = 0;
   virtual void type(gp::forms::Control& box, const std::string& text) = 0;
   virtual void close(gp::forms::Window& window) = 0;
-  // Saves the window as it is shown; an error message, empty on success.
-  virtual std::string shot(gp::forms::Window& window, const std::filesystem::path& file) = 0;
+  // Saves the window as it is shown; nullopt on success.
+  struct ShotError {
+    bool unwritten;       // the picture was taken but its file cannot be written
+    std::string message;
+  };
+  virtual std::optional<ShotError> shot(gp::forms::Window& window,
+                                        const std::filesystem::path& file) = 0;
   // Empty when the user can see and reach `control` in its window; else why not.
   virtual std::string reachable(const gp::forms::Control&) { return {}; }
   // Called after every command, to let a front end catch up.
@@ -40,7 +46,8 @@ class HeadlessActions : public Actions {
   void pick(gp::forms::ListControl& list, int index) override;
   void type(gp::forms::Control& box, const std::string& text) override;
   void close(gp::forms::Window& window) override;
-  std::string shot(gp::forms::Window& window, const std::filesystem::path& file) override;
+  std::optional<ShotError> shot(gp::forms::Window& window,
+                                const std::filesystem::path& file) override;
 };
 
 // Runs the script in `in` on a started program. Returns 0 when the script ends or the program
