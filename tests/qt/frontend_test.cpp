@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -176,6 +177,59 @@ TEST(QtFrontEnd, AListPickMirrorsTheSelectionAndRunsThePickOnce) {
   EXPECT_EQ(view->count(), 1);
   EXPECT_EQ(view->currentRow(), -1);
   EXPECT_EQ(picks, 2);
+}
+
+// Reaching a list with the keyboard picks nothing: the file manager offers no deletion and a
+// reader starts no run until the user picks a name; an arrow key then picks as a click does.
+TEST(QtFrontEnd, KeyboardFocusOnAListPicksNothing) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  s.dir.write("designs/girders1.txt", "\"girder\",1,8,8,41,90,0,0,16,4,64\r\n");
+  s.dir.write("designs/girders2.txt", "\"girder\",1,8,8,41,90,0,0,16,4,64\r\n");
+  struct Case {
+    const char* name;
+    gp::forms::Button& opener;
+    gp::forms::ListControl& list;
+  };
+  const Case cases[] = {
+      {"file manager", t.displayfilelistbtn, t.designfileslist},
+      {"girder+panel reader", t.autowirebtn, t.autofile1},
+      {"increment list", t.incrementbtn, t.incrementlist},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qobject_cast<QAbstractButton*>(s.widget(c.opener))->click();
+    auto* view = qobject_cast<QListWidget*>(s.widget(c.list));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_GE(view->count(), 2);
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason,
+                                   Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+      view->clearFocus();
+      view->setFocus(reason);
+      QCoreApplication::processEvents();
+      s.frontEnd.sync();
+      EXPECT_EQ(c.list.listIndex, -1) << reason;
+      EXPECT_TRUE(view->isVisible()) << reason;
+    }
+    EXPECT_FALSE(t.killfilebtn.visible);
+    EXPECT_FALSE(t.selectedbox.visible);
+  }
+  // Delete file with nothing picked deletes nothing.
+  qobject_cast<QAbstractButton*>(s.widget(t.displayfilelistbtn))->click();
+  t.killfilebtn.visible = true;
+  s.frontEnd.sync();
+  qobject_cast<QAbstractButton*>(s.widget(t.killfilebtn))->click();
+  EXPECT_TRUE(s.dir.exists("designs/girders1.txt"));
+  // The down arrow picks the first name, as a click on it does.
+  qobject_cast<QAbstractButton*>(s.widget(t.displayfilelistbtn))->click();
+  auto* view = qobject_cast<QListWidget*>(s.widget(t.designfileslist));
+  view->setFocus(Qt::TabFocusReason);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &down);
+  s.frontEnd.sync();
+  EXPECT_EQ(t.designfileslist.fileName(), "girders1.txt");
+  EXPECT_TRUE(t.killfilebtn.visible);
 }
 
 TEST(QtFrontEnd, AComboPickSetsItsTextAndTypingChangesOnlyTheText) {

@@ -263,6 +263,16 @@ class ListWidget : public QListWidget {
   }
 
  protected:
+  // Keyboard focus alone picks nothing: the view's own move to the first row when it gets the
+  // focus without a current row is taken back.
+  void focusInEvent(QFocusEvent* e) override {
+    const bool wasSyncing = syncing;
+    const bool hadRow = currentRow() >= 0;
+    syncing = true;
+    QListWidget::focusInEvent(e);
+    if (!hadRow && currentRow() >= 0) setCurrentRow(-1);
+    syncing = wasSyncing;
+  }
   void mousePressEvent(QMouseEvent* e) override {
     pressing_ = true;
     changedWhilePressed_ = false;
