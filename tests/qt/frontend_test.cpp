@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 
+#include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
 #include "mainwindow/tarvel.h"
 #include "platform/qt/qtfrontend.h"
@@ -257,6 +258,28 @@ TEST(QtFrontEnd, AComboPickSetsItsTextAndTypingChangesOnlyTheText) {
   combo.text = "Full panel";
   s.frontEnd.sync();
   EXPECT_EQ(box->currentText(), QString("Full panel"));
+}
+
+// Typed key by key, the cut box of the panels window shows just what was typed, which is what a
+// placement reads: it completes nothing on its own.
+TEST(QtFrontEnd, ATypedComboTextIsWhatTheProgramReads) {
+  Shown s;
+  qobject_cast<QAbstractButton*>(s.widget(s.tarvel().orange1btn))->click();
+  QCoreApplication::processEvents();
+  auto& combo = s.program.layoutpanels().panelsnipper;
+  auto* box = qobject_cast<QComboBox*>(s.widget(combo));
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  box->window()->activateWindow();
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  for (QChar ch : QString("snip r")) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(box->lineEdit(), &key);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box->lineEdit()->text(), QString("snip r"));
+  EXPECT_EQ(combo.text, "snip r");
 }
 
 TEST(QtFrontEnd, PicturesAndShapesArePainted) {

@@ -606,6 +606,8 @@ class ComboView : public ControlView {
     if (combo_.editable != editable_) {
       editable_ = combo_.editable;
       w_->setEditable(combo_.editable);
+      // The box shows what was typed and nothing more: no completion of its own.
+      if (combo_.editable) w_->setCompleter(nullptr);
       if (QLineEdit* edit = w_->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& t) {
           if (syncing_) return;
