@@ -307,3 +307,44 @@ TEST(Startup, DisplayCubeWithoutItsFileIsReported) {
   EXPECT_EQ(p.scene.segmode, 1);
   EXPECT_EQ(p.scene.xorig[1], -300);  // the store still holds the last start group
 }
+
+TEST(Startup, AStartGroupScriptThatFailsIsReportedAndTheGroupIsStillPainted) {
+  // The same rule as for a placed element: the script stops where it fails, the points it
+  // moved stay moved, and the group is closed and painted.
+  struct Case {
+    const char* what;
+    const char* group;         // the third start group
+    std::string contents;
+    double x1;                 // point 1 after the script
+    std::vector<std::pair<long, int>> runs;
+  };
+  const Case cases[] = {
+      {"element group, file ends before STOP", "st-bad",
+       elementGroup("TRAN,TRANSLATE:,1,4,7,0,0,9999,0,0,0,0"), -493, {{3, 2}, {4, 24}, {3, 2}}},
+      // The second range moves the points up to slot 10000, then stops at 10001.
+      {"element group, range past the point slots", "st-bad",
+       elementGroup("TRAN,TRANSLATE:,1,4,7,0,0,9999,0,0,0,0,TRAN,TRANSLATE:,1,10001,7,0,0,"
+                    "9999,0,0,0,0,TRAN,STOP"),
+       -486, {{3, 2}, {4, 24}, {3, 2}}},
+      {"cube rows, field that is no number", "az-bad",
+       cubeGroup(0, "0,0,0,8,8,8,50,2,0,9",
+                 "TRAN,TRANSLATE:,1,30,-300,0,0,9999,0,0,0,0,TRAN,TRANSLATE:,1,30,abc,0,0,9999,"
+                 "0,0,0,0,TRAN,STOP"),
+       -300, {{3, 2}, {4, 60}}},
+  };
+  for (const Case& c : cases) {
+    Started st;
+    st.dir.write("datah/start.txt", startFile("st-grid", "ax-markers", c.group));
+    st.dir.write(std::string("datah/") + c.group + ".txt", c.contents);
+    st.start();
+    auto& p = *st.p;
+    ASSERT_EQ(p.report.messages().size(), 1u) << c.what;
+    EXPECT_NE(p.report.messages()[0].find("script"), std::string::npos) << c.what;
+    EXPECT_EQ(p.scene.xorig[1], c.x1) << c.what;
+    const Lines groups(st.rec.lines.begin() + 1010, st.rec.lines.end());
+    EXPECT_EQ(colourRuns(groups), c.runs) << c.what;
+    EXPECT_FALSE(p.scene.file1.isOpen()) << c.what;
+    EXPECT_EQ(p.scene.loadmode, 0) << c.what;
+    EXPECT_EQ(p.scene.viewmode, 2) << c.what;
+  }
+}
