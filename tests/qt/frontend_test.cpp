@@ -387,3 +387,36 @@ TEST(QtFrontEnd, WindowsCreatedDuringAHandlerAreShown) {
   EXPECT_TRUE(roof->isVisible());
   EXPECT_EQ(roof->windowTitle(), QString("Roof Layout"));
 }
+
+// Captions wider than their control wrap onto several lines inside it.
+TEST(QtFrontEnd, CaptionsWrapWhereTheControlIsTooNarrow) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  struct Case {
+    gp::forms::Control* control;
+    int minLines;
+  } cases[] = {
+      {&t.shopfm, 3},  // "show       perp foc mag" on a button 41 px wide
+      {&t.hidpfm, 2},  // "  hide         pfm" on the same button
+  };
+  for (const Case& c : cases) c.control->visible = true;
+  s.frontEnd.sync();
+  for (const Case& c : cases) {
+    QWidget* w = s.widget(*c.control);
+    ASSERT_NE(w, nullptr);
+    const QImage shot = w->grab().toImage();
+    // Rows that hold dark text ink inside the two-pixel bevel, counted as separate bands.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 2; y < shot.height() - 2; ++y) {
+      bool ink = false;
+      for (int x = 2; x < shot.width() - 2 && !ink; ++x) {
+        const QRgb px = shot.pixel(x, y);
+        ink = qRed(px) < 100 && qGreen(px) < 100 && qBlue(px) < 100;
+      }
+      if (ink && !inBand) ++bands;
+      inBand = ink;
+    }
+    EXPECT_GE(bands, c.minLines) << c.control->name();
+  }
+}
