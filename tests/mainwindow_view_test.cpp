@@ -81,6 +81,21 @@ std::vector<ScriptCase> scriptCases() {
        typeView({"100", "200", "50", "100", "200", "50"}) + "click tarvel.cventerbtn\n" +
            kNineBoxes,
        "99.7\n199.8\n50\n100\n200\n50\n0.056\n170\n-270\n"},
+      // The nudges that compare x with z, and the quotients over z; after a first SET, so
+      // that the paint applies none of its own. Equal x and z nudge the eye before the zero
+      // eye y is raised, so the x over y quotients then differ.
+      {"SetSameXAndZNudgesTheEyeX",
+       "click tarvel.cventerbtn\n" + typeView({"5", "0", "9", "5", "0.1", "9"}) +
+           "click tarvel.cventerbtn\n" + kNineBoxes,
+       "4.99\n0.099\n9\n5\n0.1\n9\n0.056\n170\n-270\n"},
+      {"SetEqualQuotientsXOverZ",
+       "click tarvel.cventerbtn\n" + typeView({"300", "7", "100", "30", "5", "10"}) +
+           "click tarvel.cventerbtn\n" + kNineBoxes,
+       "299.4\n7\n100\n30\n5\n10\n0.056\n170\n-270\n"},
+      {"SetEqualQuotientsYOverZ",
+       "click tarvel.cventerbtn\n" + typeView({"3", "200", "100", "5", "20", "10"}) +
+           "click tarvel.cventerbtn\n" + kNineBoxes,
+       "3\n199.8\n100\n5\n20\n10\n0.056\n170\n-270\n"},
       {"SetCutsShiftsToFourAndReadsTheBoxBack",
        "type tarvel.verttxt -1000\ntype tarvel.horiztxt 12345\nclick tarvel.cventerbtn\n"
        "text tarvel.verttxt\ntext tarvel.horiztxt\nclick tarvel.cventerbtn\n"
