@@ -370,3 +370,56 @@ TEST(WaysOut, ATemporaryFileThatIsNoRegularFileIsLeftAloneAndReported) {
 }
 
 }  // namespace
+
+// A temporary file that holds fewer records than the run wrote when it is read back (changed
+// under the running program) draws the records it holds and nothing stale after them.
+class CuttingWatcher : public frtest::RunWatcher {
+ public:
+  CuttingWatcher(gp::Program& p, const gptest::WorkDir& dir, const char* file)
+      : RunWatcher(p, dir), dir_(dir), file_(file) {}
+  void flush(gp::forms::Control& c) override {
+    if (flushes == 0) {
+      RunWatcher::flush(c);
+      const std::string text = dir_.read(file_);
+      dir_.write(file_, text.substr(0, text.find('\n') + 1));
+      return;
+    }
+    RunWatcher::flush(c);
+  }
+
+ private:
+  const gptest::WorkDir& dir_;
+  const char* file_;
+};
+
+TEST(WaysOut, ATemporaryFileCutShortBeforeItIsReadBackDrawsOnlyWhatItHolds) {
+  struct Case {
+    const char* what;
+    const char* file;  // read back after the strip is shown
+    bool pair;
+  } cases[] = {{"solid single file", "nonuser/temp.txt", false},
+               {"solid girder+panel", "nonuser/temp2.txt", true}};
+  for (const Case& c : cases) {
+    gptest::WorkDir dir;
+    frtest::writeElements(dir);
+    dir.write("designs/roofs1.txt", roofs(3));
+    dir.write("designs/roofs2.txt", roofs(2, 576));
+    auto p = frtest::readyProgram(dir);
+    CuttingWatcher watch(*p, dir, c.file);
+    gp::Tarvel& w = p->tarvel();
+    if (c.pair) {
+      click(w.autosolidbtn);
+      pick(w.autofile3, "roofs1.txt");
+      pick(w.autofile4, "roofs2.txt");
+    } else {
+      click(w.autosolidsingle);
+      pick(w.autofile5, "roofs1.txt");
+    }
+    // The strip set-up, then one mark: the one record the file still held.
+    EXPECT_EQ(watch.flushes, 2) << c.what;
+    EXPECT_TRUE(p->report.messages().empty()) << c.what;
+    EXPECT_FALSE(w.progressbar.visible) << c.what;
+    EXPECT_FALSE(dir.exists("nonuser/temp.txt")) << c.what;
+    EXPECT_FALSE(dir.exists("nonuser/temp2.txt")) << c.what;
+  }
+}
