@@ -165,6 +165,14 @@ std::vector<ScriptCase> scriptCases() {
            "click tarvel.magincbtn\npick tarvel.magincbox \" \"\nclick tarvel.magplusbtn\n"
            "text tarvel.magtxt\n",
        "0.057\n0\n0.067\n0.047\n830\n170\n0.048\n"},
+      // A magnification of more digits than the boxes keep: five characters after SET, six
+      // after a step.
+      {"MagnificationCutAfterSetAndSteps",
+       "click tarvel.shopfm\ntype tarvel.magtxt 0.05678\nclick tarvel.cventerbtn\n"
+       "text tarvel.magtxt\nclick tarvel.vertperpplusbtn\ntext tarvel.magtxt\n"
+       "click tarvel.vertfocusplusbtn\ntext tarvel.magtxt\nclick tarvel.magplusbtn\n"
+       "text tarvel.magtxt\n",
+       "0.056\n0.0567\n0.0567\n0.0577\n"},
       {"ExitEndsTheRun",
        "click tarvel.exitbtn\ntext tarvel.magtxt\n", ""},
       {"ClosingTheMainWindowEndsTheRun",
