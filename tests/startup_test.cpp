@@ -283,6 +283,18 @@ TEST(Startup, MissingOrBrokenFilesAreReportedByName) {
   }
 }
 
+TEST(Startup, DisplayMarkersAfterAFailedStartSaysSoOnce) {
+  Started st;
+  std::filesystem::remove(st.dir.path("datah/start.txt"));
+  st.start();
+  auto& p = *st.p;
+  ASSERT_EQ(p.report.messages().size(), 1u);
+  gp::groupbtn_Click(p);
+  ASSERT_EQ(p.report.messages().size(), 2u);
+  EXPECT_NE(p.report.messages()[1].find("start configuration was not read"), std::string::npos);
+  EXPECT_TRUE(st.rec.lines.empty());
+}
+
 TEST(Startup, MissingPaletteIsReportedAndTheGroupsStillDraw) {
   Started st;
   std::filesystem::remove(st.dir.path("pals/main.pal"));

@@ -137,6 +137,11 @@ void loadstart(Program& p) {
     clearviewport(p, 1);
   }
   const std::string* const names[3] = {&s.startgroup1, &s.startgroup2, &s.startgroup3};
+  if (names[0]->empty() && names[1]->empty() && names[2]->empty()) {
+    // Only a start configuration that was never read leaves all three unnamed.
+    p.report.error("no start groups to show: the start configuration was not read");
+    return;
+  }
   for (int g = 0; g < 3; ++g) {
     const std::string& name = *names[g];
     if (!openFile1(p, name + ".txt", "start group")) continue;
