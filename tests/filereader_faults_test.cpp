@@ -31,10 +31,7 @@ TEST(RunLimits, ASolidPairRunHoldsAThousandRecordsFromEachFile) {
   dir.write("designs/roofs2.txt", roofs(1005));
   auto p = frtest::readyProgram(dir);
   frtest::RunWatcher watch(*p, dir);
-  gp::Tarvel& w = p->tarvel();
-  click(w.autosolidbtn);
-  pick(w.autofile3, "roofs1.txt");
-  pick(w.autofile4, "roofs2.txt");
+  frtest::solidPair(*p, "roofs1.txt", "roofs2.txt");
   EXPECT_EQ(p->reader.tempcount, 2000);
   EXPECT_EQ(std::count(watch.temp.begin(), watch.temp.end(), '\n'), 2000);
   EXPECT_EQ(std::count(watch.temp2.begin(), watch.temp2.end(), '\n'), 2000);
@@ -56,22 +53,11 @@ struct Interleave {
   void (*between)(gp::Program& p);
 };
 
-void solidSingleOnOther(gp::Program& p) {
-  click(p.tarvel().autosolidsingle);
-  pick(p.tarvel().autofile5, "roofs3.txt");
-}
+void solidSingleOnOther(gp::Program& p) { frtest::solidSingle(p, "roofs3.txt"); }
 
-void wirePairOnOthers(gp::Program& p) {
-  click(p.tarvel().autowirebtn);
-  pick(p.tarvel().autofile1, "roofs3.txt");
-  pick(p.tarvel().autofile2, "roofs3.txt");
-}
+void wirePairOnOthers(gp::Program& p) { frtest::wirePair(p, "roofs3.txt", "roofs3.txt"); }
 
-void solidPairOnOthers(gp::Program& p) {
-  click(p.tarvel().autosolidbtn);
-  pick(p.tarvel().autofile3, "roofs3.txt");
-  pick(p.tarvel().autofile4, "roofs3.txt");
-}
+void solidPairOnOthers(gp::Program& p) { frtest::solidPair(p, "roofs3.txt", "roofs3.txt"); }
 
 void wireFirstPickOnly(gp::Program& p) {
   click(p.tarvel().autowirebtn);
@@ -155,24 +141,10 @@ struct WayOut {
   bool solid;
 };
 
-void wirePairRun(gp::Program& p) {
-  click(p.tarvel().autowirebtn);
-  pick(p.tarvel().autofile1, "girders1.txt");
-  pick(p.tarvel().autofile2, "roofs1.txt");
-}
-void solidPairRun(gp::Program& p) {
-  click(p.tarvel().autosolidbtn);
-  pick(p.tarvel().autofile3, "girders1.txt");
-  pick(p.tarvel().autofile4, "roofs1.txt");
-}
-void wireSingleRun(gp::Program& p) {
-  click(p.tarvel().autowiresingle);
-  pick(p.tarvel().autofile, "girders1.txt");
-}
-void solidSingleRun(gp::Program& p) {
-  click(p.tarvel().autosolidsingle);
-  pick(p.tarvel().autofile5, "girders1.txt");
-}
+void wirePairRun(gp::Program& p) { frtest::wirePair(p, "girders1.txt", "roofs1.txt"); }
+void solidPairRun(gp::Program& p) { frtest::solidPair(p, "girders1.txt", "roofs1.txt"); }
+void wireSingleRun(gp::Program& p) { frtest::wireSingle(p, "girders1.txt"); }
+void solidSingleRun(gp::Program& p) { frtest::solidSingle(p, "girders1.txt"); }
 
 TEST(WaysOut, AMissingOrRefusedElementFileEndsTheRunReportedOnceAndCleanedUp) {
   gptest::WorkDir dir;
@@ -408,12 +380,9 @@ TEST(WaysOut, ATemporaryFileCutShortBeforeItIsReadBackDrawsOnlyWhatItHolds) {
     CuttingWatcher watch(*p, dir, c.file);
     gp::Tarvel& w = p->tarvel();
     if (c.pair) {
-      click(w.autosolidbtn);
-      pick(w.autofile3, "roofs1.txt");
-      pick(w.autofile4, "roofs2.txt");
+      frtest::solidPair(*p, "roofs1.txt", "roofs2.txt");
     } else {
-      click(w.autosolidsingle);
-      pick(w.autofile5, "roofs1.txt");
+      frtest::solidSingle(*p, "roofs1.txt");
     }
     // The strip set-up, then one mark: the one record the file still held.
     EXPECT_EQ(watch.flushes, 2) << c.what;

@@ -28,6 +28,26 @@ inline void pick(gp::forms::FileList& list, const std::string& name) {
   list.onClick();
 }
 
+// The four reader runs, picked as a user does.
+inline void wirePair(gp::Program& p, const std::string& first, const std::string& second) {
+  click(p.tarvel().autowirebtn);
+  pick(p.tarvel().autofile1, first);
+  pick(p.tarvel().autofile2, second);
+}
+inline void solidPair(gp::Program& p, const std::string& first, const std::string& second) {
+  click(p.tarvel().autosolidbtn);
+  pick(p.tarvel().autofile3, first);
+  pick(p.tarvel().autofile4, second);
+}
+inline void wireSingle(gp::Program& p, const std::string& name) {
+  click(p.tarvel().autowiresingle);
+  pick(p.tarvel().autofile, name);
+}
+inline void solidSingle(gp::Program& p, const std::string& name) {
+  click(p.tarvel().autosolidsingle);
+  pick(p.tarvel().autofile5, name);
+}
+
 // One design record line as the layout windows write it.
 inline std::string rec(const std::string& kind, int elemno, double planx, double plany, int type,
                        int tilt, int orient, int gridx, int gridy, int faceclass) {

@@ -108,14 +108,11 @@ class RoundTrip : public ::testing::Test {
 TEST_F(RoundTrip, WireReadersDrawWhatWasBuiltInFileOrder) {
   ASSERT_FALSE(wireFloor1.empty());
   EXPECT_TRUE(frtest::sameLines(read([](gp::Program& p) {
-                                  click(p.tarvel().autowirebtn);
-                                  pick(p.tarvel().autofile1, "girders1.txt");
-                                  pick(p.tarvel().autofile2, "panels1.txt");
+                                  frtest::wirePair(p, "girders1.txt", "panels1.txt");
                                 }),
                                 wireFloor1));
   EXPECT_TRUE(frtest::sameLines(read([](gp::Program& p) {
-                                  click(p.tarvel().autowiresingle);
-                                  pick(p.tarvel().autofile, "roofs2.txt");
+                                  frtest::wireSingle(p, "roofs2.txt");
                                 }),
                                 wireFloor2));
 }
@@ -128,14 +125,11 @@ TEST_F(RoundTrip, SolidReadersDrawWhatWasBuiltFarthestFirst) {
   // The solid painting draws far more than the wireframe.
   ASSERT_GT(solidFloor1.size(), 10 * wireFloor1.size());
   EXPECT_TRUE(frtest::sameLines(read([](gp::Program& p) {
-                                  click(p.tarvel().autosolidbtn);
-                                  pick(p.tarvel().autofile3, "girders1.txt");
-                                  pick(p.tarvel().autofile4, "panels1.txt");
+                                  frtest::solidPair(p, "girders1.txt", "panels1.txt");
                                 }),
                                 solidFloor1));
   EXPECT_TRUE(frtest::sameLines(read([](gp::Program& p) {
-                                  click(p.tarvel().autosolidsingle);
-                                  pick(p.tarvel().autofile5, "roofs2.txt");
+                                  frtest::solidSingle(p, "roofs2.txt");
                                 }),
                                 solidFloor2));
 }

@@ -13,18 +13,8 @@ using frtest::pick;
 using frtest::Placed;
 using frtest::rec;
 
-void solidPair(gp::Program& p, const std::string& first, const std::string& second) {
-  gp::Tarvel& w = p.tarvel();
-  click(w.autosolidbtn);
-  pick(w.autofile3, first);
-  pick(w.autofile4, second);
-}
-
-void solidSingle(gp::Program& p, const std::string& name) {
-  gp::Tarvel& w = p.tarvel();
-  click(w.autosolidsingle);
-  pick(w.autofile5, name);
-}
+using frtest::solidPair;
+using frtest::solidSingle;
 
 // The eye plus the focal point lies at plan (1000, -1500).
 void eyeAt1000(gp::Program& p) { frtest::eyeAt(p, 1000, -1500); }

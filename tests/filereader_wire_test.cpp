@@ -17,19 +17,8 @@ struct WireRun {
   gp::RecordingCanvas tap;
 };
 
-// Runs the wire girder+panel reader on `first` and `second`.
-void wirePair(gp::Program& p, const std::string& first, const std::string& second) {
-  gp::Tarvel& w = p.tarvel();
-  click(w.autowirebtn);
-  pick(w.autofile1, first);
-  pick(w.autofile2, second);
-}
-
-void wireSingle(gp::Program& p, const std::string& name) {
-  gp::Tarvel& w = p.tarvel();
-  click(w.autowiresingle);
-  pick(w.autofile, name);
-}
+using frtest::wirePair;
+using frtest::wireSingle;
 
 TEST(WireReader, DrawsTheFirstFileThenTheSecondEachAtItsOwnFloor) {
   gptest::WorkDir dir;
