@@ -1,15 +1,21 @@
 #include "program.h"
 
+#include <stdexcept>
+
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
 #include "mainwindow/easyviews.h"
 #include "mainwindow/helpwindows.h"
 #include "mainwindow/tarvel.h"
+#include "toolbox/toolbox.h"
 
 namespace gp {
 
 Program::Program(std::filesystem::path workFolder) : work(std::move(workFolder)) {}
+
+Program::Program(std::filesystem::path workFolder, Options options)
+    : work(std::move(workFolder)), options_(options) {}
 
 Program::~Program() = default;
 
@@ -30,6 +36,11 @@ Layoutgirder& Program::layoutgirder() { return get(layoutgirder_); }
 Layoutpanels& Program::layoutpanels() { return get(layoutpanels_); }
 Layoutroof& Program::layoutroof() { return get(layoutroof_); }
 
+Toolbox& Program::toolbox() {
+  if (!options_.tools) throw std::logic_error("the Tools window needs --tools");
+  return get(toolbox_);
+}
+
 forms::Window& Program::mainWindow() { return tarvel(); }
 
 forms::Window* Program::window(std::string_view name) {
@@ -40,6 +51,7 @@ forms::Window* Program::window(std::string_view name) {
   if (name == "layoutgirder") return &layoutgirder();
   if (name == "layoutpanels") return &layoutpanels();
   if (name == "layoutroof") return &layoutroof();
+  if (name == "toolbox" && options_.tools) return &toolbox();
   return nullptr;
 }
 
@@ -47,6 +59,11 @@ void Program::start() {
   Tarvel& main = tarvel();
   main.formLoad();
   main.show();
+  if (options_.tools) {
+    Toolbox& tools = toolbox();
+    tools.placeBeside(main, frontEnd ? frontEnd->screenArea() : kDefaultScreenArea);
+    tools.show();
+  }
 }
 
 void Program::end() {

@@ -24,6 +24,11 @@ class Startform;
 class Layoutgirder;
 class Layoutpanels;
 class Layoutroof;
+class Toolbox;
+
+// The screen a window is placed on when the front end cannot tell: 1280 x 800 pixels, in twips.
+constexpr forms::Rect kDefaultScreenArea{0, 0, 1280 * forms::kTwipsPerPixel,
+                                         800 * forms::kTwipsPerPixel};
 
 // What a front end does for the program: repaint a window at once, show a drawing surface's
 // progress during a long handler, and end the run.
@@ -33,11 +38,18 @@ class FrontEnd {
   virtual void refresh(forms::Window& window) = 0;
   virtual void flush(forms::Control& control) = 0;
   virtual void quit() = 0;
+  // The part of the screen that windows may take, in twips.
+  virtual forms::Rect screenArea() const { return kDefaultScreenArea; }
 };
 
 class Program {
  public:
   explicit Program(std::filesystem::path workFolder = std::filesystem::current_path());
+  // The program started with --tools: it has the Tools window, shown beside the main window.
+  struct Options {
+    bool tools = false;
+  };
+  Program(std::filesystem::path workFolder, Options options);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -50,6 +62,7 @@ class Program {
   PlacementState place;
   ViewState view;
   PainterScratch paint;
+  ToolValues tool;
 
   // Modes of the placement handlers and the design file reader's file names.
   double recordflag = 0, drawmode = 0, floorvalue = 0;
@@ -75,6 +88,9 @@ class Program {
   Layoutgirder& layoutgirder();
   Layoutpanels& layoutpanels();
   Layoutroof& layoutroof();
+  // The Tools window; only a program started with --tools has it.
+  bool hasToolbox() const { return options_.tools; }
+  Toolbox& toolbox();
 
   // The main window (tarvel) as a plain window: the one that ends the run when closed.
   forms::Window& mainWindow();
@@ -83,7 +99,8 @@ class Program {
   // The windows created so far, in the order they were created.
   const std::vector<forms::Window*>& windows() const { return created_; }
 
-  // Starts as the program starts: the main window's load handler, then the window shown.
+  // Starts as the program starts: the main window's load handler, then the window shown
+  // (and the Tools window beside it, with --tools).
   void start();
   // Ends the run (Exit); nothing is written.
   void end();
@@ -105,6 +122,8 @@ class Program {
   std::unique_ptr<Layoutgirder> layoutgirder_;
   std::unique_ptr<Layoutpanels> layoutpanels_;
   std::unique_ptr<Layoutroof> layoutroof_;
+  std::unique_ptr<Toolbox> toolbox_;
+  Options options_;
   std::vector<forms::Window*> created_;
   bool ended_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/tarvel.h"
 #include "program.h"
 #include "scene/scene.h"
 #include "testutil.h"
@@ -132,3 +133,39 @@ TEST(PaletteColour, ComponentsAndRange) {
 }
 
 }  // namespace
+
+TEST(Modes, EachSetsItsOneValue) {
+  struct Case {
+    void (*op)(gp::Program&);
+    double viewmode, imgshown;
+  } cases[] = {{gp::modea1, 1, 0}, {gp::modea2, 2, 0}, {gp::modeb1, 0, 1}, {gp::modeb2, 0, 2}};
+  for (const auto& c : cases) {
+    gp::Program p;
+    c.op(p);
+    EXPECT_EQ(p.scene.viewmode, c.viewmode);
+    EXPECT_EQ(p.view.imgshown, c.imgshown);
+  }
+}
+
+TEST(Modes, ModeA1SilencesLaterWirePaintsUntilModeA2) {
+  gptest::WorkDir dir;
+  dir.copyShippedData();
+  auto p = gptest::makeProgram(dir);
+  gp::forms::runHandler(*p, [&] { p->start(); });
+  auto placePost = [&] {
+    p->place = {};
+    p->place.elementfile = "st-post.txt";
+    p->place.elementclass = 2;
+    p->place.tiltangle = 90;
+    p->place.gridx = 480;
+    p->place.gridy = 672;
+    return gp::stbas(*p);
+  };
+  const auto before = p->tarvel().viewport.image.pixels();
+  gp::modea1(*p);
+  ASSERT_TRUE(placePost());
+  EXPECT_EQ(p->tarvel().viewport.image.pixels(), before);
+  gp::modea2(*p);
+  ASSERT_TRUE(placePost());
+  EXPECT_NE(p->tarvel().viewport.image.pixels(), before);
+}

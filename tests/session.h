@@ -1,4 +1,4 @@
-// A started program on the shipped data set, driven by the script driver in-process.
+// A started program on the shipped data set (with the Tools window when asked), driven by the script driver in-process.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,9 +22,9 @@ struct ScriptRun {
 struct Session {
   WorkDir dir;
   std::unique_ptr<gp::Program> p;
-  Session() {
+  explicit Session(gp::Program::Options options = {}) {
     dir.copyShippedData();
-    p = makeProgram(dir);
+    p = makeProgram(dir, options);
     gp::forms::runHandler(*p, [&] { p->start(); });
     EXPECT_TRUE(p->report.messages().empty());
   }

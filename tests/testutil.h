@@ -61,8 +61,9 @@ class WorkDir {
 };
 
 // A program in `dir` whose reports are kept but not printed.
-inline std::unique_ptr<gp::Program> makeProgram(const WorkDir& dir) {
-  auto p = std::make_unique<gp::Program>(dir.root());
+inline std::unique_ptr<gp::Program> makeProgram(const WorkDir& dir,
+                                               gp::Program::Options options = {}) {
+  auto p = std::make_unique<gp::Program>(dir.root(), options);
   p->report.setEcho(false);
   return p;
 }

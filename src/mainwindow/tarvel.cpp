@@ -136,7 +136,7 @@ void fillscreen_Click(Program& p) { clearWithLines(p, 1450, 1010); }
 void exitbtn_Click(Program& p) {
   // Only windows already created are closed; closing creates none.
   for (const char* name : {"startform", "tarvel", "easyviews", "instructions", "layoutgirder",
-                           "layoutpanels", "layoutroof"}) {
+                           "layoutpanels", "layoutroof", "toolbox"}) {
     for (forms::Window* w : p.windows()) {
       if (w->name() == name) w->unload();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -104,6 +105,13 @@ void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Co
                s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
                s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
                s.sy[from2] + f * (s.sy[to2] - s.sy[from2]), colour);
+  }
+}
+
+void outlinequad(Program& p, int a, int b, int c, int d, Colour colour) {
+  const SceneStore& s = p.scene;
+  for (auto [from, to] : {std::pair{a, b}, {c, d}, {a, c}, {b, d}}) {
+    screenline(p, s.sx[from], s.sy[from], s.sx[to], s.sy[to], colour);
   }
 }
 

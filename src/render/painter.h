@@ -59,6 +59,10 @@ enum class HatchPass { First, Second };
 // One pass of n + 1 lines in `colour`; nothing for n below 1. Nothing is projected.
 void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Colour colour);
 
+// The four sides of the quadrilateral a, b, d, c from the screen, in this order: a-b, c-d,
+// a-c, b-d.
+void outlinequad(Program& p, int a, int b, int c, int d, Colour colour);
+
 // Hatch fill of the quadrilateral a, b, d, c: the first pass, then the second, in palette
 // colour `colour`. Draws nothing and returns false when the colour index lies outside the
 // palette table.

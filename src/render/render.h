@@ -13,5 +13,10 @@ void scenemovey(Program& p);
 void scenemovez(Program& p);
 void restorescene(Program& p);
 void hidpaint(Program& p);
+// Hidden-line pictures: every face filled white and outlined black, farthest first, the
+// faces ordered by their nearest corner, their farthest corner or their mean distance.
+void hidlinemin(Program& p);
+void hidlinemax(Program& p);
+void hidlinemean(Program& p);
 
 }  // namespace gp

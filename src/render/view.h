@@ -1,6 +1,7 @@
 // The view state and the painters' shared scratch values.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ struct PainterScratch {
   double pt = 0;
   double clipk = 0, clipk2 = 0;
   double grp = 0, colidx = 0;
+};
+
+// What the painting tools keep between their operations.
+struct ToolValues {
+  // The painter the painter choice runs: 1 nearest corner, 2 farthest corner, 3 mean.
+  double paintmode = 0;
+  // The operation the face-number panel runs: 1 paint the face, 2 outline it.
+  double facepaintmode = 0;
+  // The density of the next fill: "J", "J1", "J2"; empty when none is chosen.
+  std::string fillmode;
+  double fillfacenum = 0;
+  // The range records of the colour-macro section read last (entries 1..50).
+  static constexpr int kMacroRecords = 50;
+  using MacroTable = std::array<double, kMacroRecords + 1>;
+  MacroTable cmfirst{}, cmlast{}, cmstep{}, cmcol{}, cmincr{};
 };
 
 }  // namespace gp

@@ -20,6 +20,12 @@ void loadstart(Program& p);
 void groupbtn_Click(Program& p);       // "Display markers"
 void displaycubebtn_Click(Program& p); // "Display cube"
 void getpalette(Program& p);
+// The modes that no window offers: viewmode 2 (modea2) or 1, which makes every later paint
+// project without drawing (modea1); imgshown 1 (modeb1) or 2 (modeb2).
+void modea1(Program& p);
+void modea2(Program& p);
+void modeb1(Program& p);
+void modeb2(Program& p);
 void savepalette(Program& p);
 
 }  // namespace gp

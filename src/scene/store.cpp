@@ -23,6 +23,11 @@ long backgroundColour(const SceneStore& s) {
   return component(s.bgr) + 256 * component(s.bgg) + 65536 * component(s.bgb);
 }
 
+void modea1(Program& p) { p.scene.viewmode = 1; }
+void modea2(Program& p) { p.scene.viewmode = 2; }
+void modeb1(Program& p) { p.view.imgshown = 1; }
+void modeb2(Program& p) { p.view.imgshown = 2; }
+
 void clearscene(Program& p) {
   SceneStore& s = p.scene;
   for (int g = 1; g <= kGroups; ++g) s.grpn[g] = 0;

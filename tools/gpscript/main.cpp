@@ -14,7 +14,7 @@ namespace {
 
 int usage(const std::string& problem) {
   std::cerr << "gpscript: " << problem << "\n"
-            << "usage: gpscript [--qt] [--dir DIR] [SCRIPT | -]\n";
+            << "usage: gpscript [--qt] [--tools] [--dir DIR] [SCRIPT | -]\n";
   return gpscript::kRefused;
 }
 
@@ -22,11 +22,14 @@ int usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
   bool qt = false;
+  gp::Program::Options options;
   std::string dir, scriptFile;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--qt") {
       qt = true;
+    } else if (arg == "--tools") {
+      options.tools = true;
     } else if (arg == "--dir") {
       if (++i >= argc) return usage("--dir needs a folder");
       dir = argv[i];
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
     if (ec) return usage("cannot enter " + dir + ": " + ec.message());
   }
 
-  gp::Program program(std::filesystem::current_path());
+  gp::Program program(std::filesystem::current_path(), options);
 #ifdef GP_HAVE_QT
   if (qt) return gpscript::runScriptWithQt(program, in, std::cout, std::cerr, argc, argv);
 #endif

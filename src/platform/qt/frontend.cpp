@@ -1,6 +1,8 @@
 #include "platform/qt/frontend.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "platform/qt/qtfrontend.h"
 #include "program.h"
@@ -10,7 +12,19 @@ namespace gp {
 int runQtProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  Program program;
+  // What Qt leaves of the command line is the program's own.
+  Program::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--tools") {
+      options.tools = true;
+    } else {
+      std::fprintf(stderr, "girderpanel: unknown argument %s\nusage: girderpanel [--tools]\n",
+                   arg.c_str());
+      return 2;
+    }
+  }
+  Program program(std::filesystem::current_path(), options);
   QtFrontEnd frontEnd(program);
   frontEnd.start();
   if (program.ended()) return 0;

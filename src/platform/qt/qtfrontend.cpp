@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QWidget>
 
@@ -1051,6 +1052,14 @@ void QtFrontEnd::quit() {
   impl_->quitting = true;
   for (auto& v : impl_->windows) v->widget()->hide();
   QCoreApplication::exit(0);
+}
+
+forms::Rect QtFrontEnd::screenArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return FrontEnd::screenArea();
+  const QRect r = screen->availableGeometry();
+  constexpr int t = forms::kTwipsPerPixel;
+  return {r.left() * t, r.top() * t, r.width() * t, r.height() * t};
 }
 
 QWidget* QtFrontEnd::widget(const forms::Window& window) const {

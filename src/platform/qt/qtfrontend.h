@@ -27,6 +27,7 @@ class QtFrontEnd final : public FrontEnd {
   void refresh(forms::Window& window) override;
   void flush(forms::Control& control) override;
   void quit() override;
+  forms::Rect screenArea() const override;
 
   // Brings every window's widgets in line with the model, making widgets for windows and
   // controls that appeared since the last call; repaints what changed.

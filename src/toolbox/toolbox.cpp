@@ -1,0 +1,177 @@
+#include "toolbox/toolbox.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "toolbox/groups.h"
+
+namespace gp {
+
+namespace {
+
+// Layout in twips: groups are framed boxes stacked in columns of four cells.
+constexpr int kCell = 1380;
+constexpr int kGap = 60;           // between cells and rows
+constexpr int kPad = 120;          // inside a group's frame
+constexpr int kTitleHeight = 330;  // the group's title line
+constexpr int kButtonHeight = 480; // two lines of caption
+constexpr int kLineHeight = 225;   // one line of a label
+constexpr int kBoxHeight = 300;
+constexpr int kMargin = 120;       // around and between groups and columns
+constexpr int kColumnWidth = 2 * kPad + 4 * kCell + 3 * kGap;
+// The tallest column: the window fits a 1280 x 800 screen with its frame and title bar.
+constexpr int kMaxHeight = 700 * forms::kTwipsPerPixel;
+
+constexpr Colour kFrameColour = rgb(128, 128, 128);
+constexpr Colour kTitleColour = rgb(0, 0, 128);
+
+int itemHeight(const ToolItem& item) {
+  switch (item.kind) {
+    case ToolItem::Kind::Button: return kButtonHeight;
+    case ToolItem::Kind::Box: return kLineHeight + kBoxHeight;
+    case ToolItem::Kind::Label: return item.lines * kLineHeight;
+  }
+  return 0;
+}
+
+// Where each item of a group stands, relative to the group's top left corner.
+struct Placed {
+  const ToolItem* item;
+  int left, top, width;
+};
+
+// Lays out a group's rows; returns the group's height.
+int layoutGroup(const ToolGroup& group, std::vector<Placed>& out) {
+  int top = kTitleHeight, rowHeight = 0, cell = 0;
+  for (const ToolItem& item : group.items) {
+    const int cells = std::clamp(item.cells, 1, 4);
+    if (cell > 0 && (item.newRow || cell + cells > 4)) {
+      top += rowHeight + kGap;
+      rowHeight = 0;
+      cell = 0;
+    }
+    out.push_back({&item, kPad + cell * (kCell + kGap), top, cells * kCell + (cells - 1) * kGap});
+    rowHeight = std::max(rowHeight, itemHeight(item));
+    cell += cells;
+  }
+  return top + rowHeight + kPad;
+}
+
+}  // namespace
+
+const std::vector<const ToolGroup*>& toolGroups() {
+  static const std::vector<const ToolGroup*> groups{
+      &hiddenLineGroup(),
+  };
+  return groups;
+}
+
+Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", {}) {
+  int x = kMargin, y = kMargin, bottom = 0, columns = 1;
+  for (const ToolGroup* group : toolGroups()) {
+    std::vector<Placed> placed;
+    const int height = layoutGroup(*group, placed);
+    if (y > kMargin && y + height > kMaxHeight) {
+      x += kColumnWidth + kMargin;
+      y = kMargin;
+      ++columns;
+    }
+    const std::string name = group->name;
+    make<forms::FrameShape>(name + "group", forms::Rect{x, y, kColumnWidth, height}, kFrameColour);
+    auto& title = make<forms::Label>(name + "title",
+                                     forms::Rect{x + kPad, y + kGap, 4 * kCell, kLineHeight},
+                                     group->title);
+    title.fontBold = true;
+    title.foreColour = kTitleColour;
+    for (const Placed& at : placed) {
+      const ToolItem& item = *at.item;
+      const int left = x + at.left, top = y + at.top;
+      forms::Control* made = nullptr;
+      switch (item.kind) {
+        case ToolItem::Kind::Button: {
+          auto& b = make<forms::Button>(item.name, forms::Rect{left, top, at.width, kButtonHeight},
+                                        item.caption);
+          if (item.handler) forms::bindClick(b, item.handler);
+          made = &b;
+          break;
+        }
+        case ToolItem::Kind::Box: {
+          auto& label = make<forms::Label>(std::string(item.name) + "label",
+                                           forms::Rect{left, top, at.width, kLineHeight},
+                                           item.caption);
+          label.visible = item.shown;
+          made = &make<forms::TextBox>(item.name,
+                                       forms::Rect{left, top + kLineHeight, at.width, kBoxHeight});
+          break;
+        }
+        case ToolItem::Kind::Label:
+          made = &make<forms::Label>(item.name,
+                                     forms::Rect{left, top, at.width, item.lines * kLineHeight},
+                                     item.caption);
+          break;
+      }
+      made->visible = item.shown;
+    }
+    y += height + kMargin;
+    bottom = std::max(bottom, y);
+  }
+  client.width = columns * (kColumnWidth + kMargin) + kMargin;
+  client.height = bottom;
+}
+
+void Toolbox::placeBeside(const forms::Window& main, const forms::Rect& screen) {
+  const int right = screen.left + screen.width, lower = screen.top + screen.height;
+  int left = main.client.left + main.client.width + kMargin;
+  if (left + client.width > right) left = right - client.width;
+  client.left = std::max(left, screen.left);
+  int top = main.client.top;
+  if (top + client.height > lower) top = lower - client.height;
+  client.top = std::max(top, screen.top);
+}
+
+forms::Control& Toolbox::control(std::string_view name) {
+  forms::Control* c = find(name);
+  if (!c) throw std::logic_error("the Tools window has no control " + std::string(name));
+  return *c;
+}
+
+forms::TextBox& Toolbox::box(std::string_view name) {
+  forms::Control& c = control(name);
+  if (c.kind() != forms::Kind::TextBox) {
+    throw std::logic_error("the Tools window's " + std::string(name) + " is no text box");
+  }
+  return static_cast<forms::TextBox&>(c);
+}
+
+void Toolbox::setShown(std::string_view name, bool shown) {
+  forms::Control& c = control(name);
+  c.visible = shown;
+  if (c.kind() == forms::Kind::TextBox) {
+    if (forms::Control* label = find(std::string(name) + "label")) label->visible = shown;
+  }
+}
+
+void openPanel(Program& p, std::initializer_list<std::string_view> names, std::string_view focus) {
+  Toolbox& t = p.toolbox();
+  for (std::string_view name : names) t.setShown(name, true);
+  t.setFocus(t.control(focus));
+}
+
+void hidePanel(Program& p, std::initializer_list<std::string_view> names) {
+  Toolbox& t = p.toolbox();
+  for (std::string_view name : names) t.setShown(name, false);
+}
+
+void emptyBoxes(Program& p, std::initializer_list<std::string_view> boxes) {
+  Toolbox& t = p.toolbox();
+  for (std::string_view name : boxes) t.box(name).text.clear();
+}
+
+double boxNumber(Program& p, std::string_view box) {
+  return leadingNumber(p.toolbox().box(box).text);
+}
+
+}  // namespace gp

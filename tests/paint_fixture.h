@@ -1,0 +1,64 @@
+// Painting tests' fixture: faces placed by hand in a program whose palette entry i is drawn
+// as colour i, and the runs of colour of a recorded drawing.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/tarvel.h"
+#include "platform/canvas.h"
+#include "program.h"
+#include "testutil.h"
+
+namespace gptest {
+
+using Lines = std::vector<gp::RecordingCanvas::Line>;
+
+// Runs of equal colour in the order drawn: (colour, number of lines).
+inline std::vector<std::pair<long, int>> colourRuns(const Lines& lines) {
+  std::vector<std::pair<long, int>> runs;
+  for (const auto& l : lines) {
+    if (runs.empty() || runs.back().first != l.colour) runs.push_back({l.colour, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+// A program whose palette entry i is drawn as colour i (red = i), with the eye at the origin
+// and faces placed by hand: corners in 3-D for the depth keys, screen positions set directly.
+struct PaintScene {
+  gptest::WorkDir dir;
+  std::unique_ptr<gp::Program> p = gptest::makeProgram(dir);
+  gp::RecordingCanvas rec;
+  int nextPoint = 1;
+
+  PaintScene() {
+    p->tarvel().viewport.setTap(&rec);
+    for (int i = 1; i <= 236; ++i) p->scene.palr[i] = i;
+  }
+  gp::SceneStore& s() { return p->scene; }
+
+  // Face `slot`: a unit square whose nearest corner lies `dist` from the eye along x, on the
+  // screen the square (100, 100)..(200, 200).
+  void face(int slot, double dist, double colour) {
+    const int a = nextPoint;
+    nextPoint += 4;
+    const double yz[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const double screen[4][2] = {{100, 100}, {200, 100}, {100, 200}, {200, 200}};
+    for (int k = 0; k < 4; ++k) {
+      s().xw[a + k] = dist;
+      s().yw[a + k] = yz[k][0];
+      s().zw[a + k] = yz[k][1];
+      s().sx[a + k] = screen[k][0];
+      s().sy[a + k] = screen[k][1];
+    }
+    s().facea[slot] = a;
+    s().faceb[slot] = a + 1;
+    s().facec[slot] = a + 2;
+    s().faced[slot] = a + 3;
+    s().facecol[slot] = colour;
+  }
+};
+
+}  // namespace gptest
