@@ -135,33 +135,27 @@ void setNudges(ViewEntries& v) {
   v.focusz = fz.entry;
 }
 
-void focusStep(Program& p, double dir) {
-  ViewState& s = p.view;
-  Tarvel& t = p.tarvel();
-  s.focusstep = readIncrement(t.incrementlist, 50);
-  s.focusz = s.focusz + dir * s.focusstep;
-  s.focusztext.held = false;  // a computed value, no longer the text typed
-  s.focusdir = dir;
-  s.perpz = s.perpz - dir * s.focusstep;
-  s.perpzsave = s.perpz;
-  s.movestep = s.focusdir == 1 ? s.focusstep : -s.focusstep;
-  stepRepaint(p, ViewRow::VertFocus, StepRepaint::MoveZ);
-}
+// The view values of one axis.
+struct AxisValues {
+  double ViewState::*eye;
+  double ViewState::*save;
+  double ViewState::*focus;
+  TypedText ViewState::*focusText;
+  StepRepaint move;
+};
 
-void perpStep(Program& p, double dir) {
-  ViewState& s = p.view;
-  s.movestep = readIncrement(p.tarvel().incrementlist, 100);
-  s.perpz = s.perpz + dir * s.movestep;
-  s.perpzsave = s.perpz;
-  stepRepaint(p, ViewRow::VertPerp);
-}
-
-void magStep(Program& p, double dir) {
-  ViewState& s = p.view;
-  s.magstep = readIncrement(p.tarvel().magincbox, 0.001);
-  s.mag = s.mag + dir * (10 * s.magstep);
-  s.magshown = s.mag * 0.1;
-  stepRepaint(p, ViewRow::Magnification);
+AxisValues axisValues(ViewAxis axis) {
+  switch (axis) {
+    case ViewAxis::X:
+      return {&ViewState::perpx, &ViewState::perpxsave, &ViewState::focusx,
+              &ViewState::focusxtext, StepRepaint::MoveX};
+    case ViewAxis::Y:
+      return {&ViewState::perpy, &ViewState::perpysave, &ViewState::focusy,
+              &ViewState::focusytext, StepRepaint::MoveY};
+    case ViewAxis::Z: break;
+  }
+  return {&ViewState::perpz, &ViewState::perpzsave, &ViewState::focusz, &ViewState::focusztext,
+          StepRepaint::MoveZ};
 }
 
 void shiftStep(Program& p, bool vertical, double dir) {
@@ -203,6 +197,36 @@ bool centreOnce(Program& p) {
   p.view.centred = 1;
   centerscene(p);
   return true;
+}
+
+void eyeStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
+  ViewState& s = p.view;
+  const AxisValues a = axisValues(axis);
+  s.movestep = readIncrement(p.tarvel().incrementlist, 100);
+  s.*a.eye = s.*a.eye + dir * s.movestep;
+  s.*a.save = s.*a.eye;
+  stepRepaint(p, row);
+}
+
+void focalStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
+  ViewState& s = p.view;
+  const AxisValues a = axisValues(axis);
+  s.focusstep = readIncrement(p.tarvel().incrementlist, 50);
+  s.*a.focus = s.*a.focus + dir * s.focusstep;
+  (s.*a.focusText).held = false;  // a computed value, no longer the text typed
+  s.focusdir = dir;
+  s.*a.eye = s.*a.eye - dir * s.focusstep;
+  s.*a.save = s.*a.eye;
+  s.movestep = s.focusdir == 1 ? s.focusstep : -s.focusstep;
+  stepRepaint(p, row, a.move);
+}
+
+void magnifyStep(Program& p, double dir, ViewRow row) {
+  ViewState& s = p.view;
+  s.magstep = readIncrement(p.tarvel().magincbox, 0.001);
+  s.mag = s.mag + dir * (10 * s.magstep);
+  s.magshown = s.mag * 0.1;
+  stepRepaint(p, row);
 }
 
 void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
@@ -312,12 +336,12 @@ void defaultviewbtn_Click(Program& p) {
   fullRedrawRelative(p, v, ViewRow::DefaultView);
 }
 
-void vertfocusminusbtn_Click(Program& p) { focusStep(p, -1); }
-void vertfocusplusbtn_Click(Program& p) { focusStep(p, 1); }
-void vertperpminusbtn_Click(Program& p) { perpStep(p, -1); }
-void vertperpplusbtn_Click(Program& p) { perpStep(p, 1); }
-void magminusbtn_Click(Program& p) { magStep(p, -1); }
-void magplusbtn_Click(Program& p) { magStep(p, 1); }
+void vertfocusminusbtn_Click(Program& p) { focalStep(p, ViewAxis::Z, -1, ViewRow::VertFocus); }
+void vertfocusplusbtn_Click(Program& p) { focalStep(p, ViewAxis::Z, 1, ViewRow::VertFocus); }
+void vertperpminusbtn_Click(Program& p) { eyeStep(p, ViewAxis::Z, -1, ViewRow::VertPerp); }
+void vertperpplusbtn_Click(Program& p) { eyeStep(p, ViewAxis::Z, 1, ViewRow::VertPerp); }
+void magminusbtn_Click(Program& p) { magnifyStep(p, -1, ViewRow::Magnification); }
+void magplusbtn_Click(Program& p) { magnifyStep(p, 1, ViewRow::Magnification); }
 void vertinc_Click(Program& p) { shiftStep(p, true, 1); }
 void vertdec_Click(Program& p) { shiftStep(p, true, -1); }
 void horizinc_Click(Program& p) { shiftStep(p, false, 1); }

@@ -41,6 +41,8 @@ enum class ViewRow {
 // How a step repaints after the once-only centring.
 enum class StepRepaint { Redraw, MoveX, MoveY, MoveZ };
 
+enum class ViewAxis { X, Y, Z };
+
 // A box text as a view value: the strict number form; nullopt when the text is not a number.
 std::optional<ViewEntry> viewEntryFromText(const std::string& text);
 
@@ -62,6 +64,17 @@ bool centreOnce(Program& p);
 // once-only centring, the repaint (a scene move is not made when the centring has just put
 // the scene into the new frame), the shown eye where the row has it, and the row's refresh.
 void stepRepaint(Program& p, ViewRow row, StepRepaint repaint = StepRepaint::Redraw);
+
+// The steps of one view value, each followed by the step-repaint sequence with `row`.
+// The eye (relative to the focal point) along `axis` by `dir` x movestep, read from
+// incrementlist (default 100); its saved copy follows.
+void eyeStep(Program& p, ViewAxis axis, double dir, ViewRow row);
+// The focal point along `axis` by `dir` x focusstep, read from incrementlist (default 50),
+// with the relative eye moved the opposite way so that the eye stays where it stands; the
+// scene follows by the signed movestep on that axis.
+void focalStep(Program& p, ViewAxis axis, double dir, ViewRow row);
+// The magnification by `dir` x 10 x magstep, read from magincbox (default 0.001).
+void magnifyStep(Program& p, double dir, ViewRow row);
 
 // The full-redraw sequence. Relative callers (Default view, Activate) store their eye as an
 // offset from the focal point; absolute callers (SET, Display image) restore the scene first
