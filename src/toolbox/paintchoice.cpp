@@ -48,7 +48,7 @@ const ToolGroup& paintChoiceGroup() {
       {
           toolButton("openpaintbox1", "Paint, nearest corner first", openpaintbox1),
           toolButton("openpaintbox2", "Paint, farthest corner first", openpaintbox2),
-          toolButton("openpaintbox3", "Paint, mean distance first", openpaintbox3),
+          toolButton("openpaintbox3", "Paint by mean corner distance", openpaintbox3),
           toolButton("showpaintitem", "What face classes do", showpaintitem),
           toolLabel("paintprompt", "Type the two face classes (side codes 1 to 6), then Paint.",
                     false)
