@@ -5,6 +5,8 @@
 
 namespace gp {
 
+const ToolGroup& paintChoiceGroup();
+const ToolGroup& singleFaceGroup();
 const ToolGroup& hiddenLineGroup();
 const ToolGroup& axisStepsGroup();
 

@@ -64,6 +64,8 @@ int layoutGroup(const ToolGroup& group, std::vector<Placed>& out) {
 
 const std::vector<const ToolGroup*>& toolGroups() {
   static const std::vector<const ToolGroup*> groups{
+      &paintChoiceGroup(),
+      &singleFaceGroup(),
       &hiddenLineGroup(),
       &axisStepsGroup(),
   };

@@ -1,0 +1,55 @@
+// The face-number panel and the single-face tool group.
+#include "toolbox/facepanel.h"
+
+#include "program.h"
+#include "render/variants.h"
+#include "toolbox/groups.h"
+
+namespace gp {
+
+namespace {
+
+void openfacebox(Program& p, double mode) {
+  p.tool.facepaintmode = mode;
+  openPanel(p, {"facenumbox", "enterfacebox", "escapefacebox"}, "facenumbox");
+}
+
+void closefacebox(Program& p) {
+  emptyBoxes(p, {"facenumbox"});
+  hidePanel(p, {"facenumbox", "enterfacebox", "escapefacebox"});
+}
+
+}  // namespace
+
+void openfacebox1(Program& p) { openfacebox(p, 1); }
+void openfacebox2(Program& p) { openfacebox(p, 2); }
+
+void escapefacebox(Program& p) { closefacebox(p); }
+
+void enterfacebox(Program& p) {
+  p.scene.facenum = boxNumber(p, "facenumbox");
+  closefacebox(p);
+  if (p.tool.facepaintmode == 1) {
+    paintface(p);
+  } else if (p.tool.facepaintmode == 2) {
+    outlineface(p);
+  }
+}
+
+const ToolGroup& singleFaceGroup() {
+  static const ToolGroup group{
+      "singleface",
+      "One face by its number",
+      {
+          toolButton("hatchface", "Hatch the last face number, shaded by orientation", hatchface)
+              .wide(2),
+          toolButton("openfacebox1", "Paint a face with its framing", openfacebox1),
+          toolButton("openfacebox2", "Outline a face in black on white", openfacebox2),
+          panelBox("facenumbox", "Face number").row(),
+          panelButton("enterfacebox", "Draw the face", enterfacebox),
+          panelButton("escapefacebox", "Cancel", escapefacebox),
+      }};
+  return group;
+}
+
+}  // namespace gp

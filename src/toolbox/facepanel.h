@@ -1,0 +1,17 @@
+// The face-number panel: one face painted or outlined by its number.
+#pragma once
+
+namespace gp {
+
+class Program;
+
+// facepaintmode := 1 (paint the face) or 2 (outline it); shows the panel, focus in its box.
+void openfacebox1(Program& p);
+void openfacebox2(Program& p);
+// Empties the face-number box and hides the panel.
+void escapefacebox(Program& p);
+// facenum := the number the box begins with; empties and hides the panel; then paints the
+// face (facepaintmode 1) or outlines it (2); any other mode draws nothing.
+void enterfacebox(Program& p);
+
+}  // namespace gp

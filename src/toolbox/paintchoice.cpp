@@ -1,0 +1,74 @@
+// The painter choice panel and its tool group.
+#include "toolbox/paintchoice.h"
+
+#include "program.h"
+#include "render/render.h"
+#include "render/variants.h"
+#include "toolbox/groups.h"
+
+namespace gp {
+
+namespace {
+
+void openpaintbox(Program& p, double mode) {
+  p.tool.paintmode = mode;
+  openPanel(p, {"paintprompt", "paintclassa", "paintclassb", "enterpaintbox", "escapepaintbox"},
+            "paintclassa");
+}
+
+void closepaintbox(Program& p) {
+  emptyBoxes(p, {"paintclassa", "paintclassb"});
+  hidePanel(p, {"paintprompt", "paintclassa", "paintclassb", "enterpaintbox", "escapepaintbox",
+                "painthint"});
+}
+
+}  // namespace
+
+void openpaintbox1(Program& p) { openpaintbox(p, 1); }
+void openpaintbox2(Program& p) { openpaintbox(p, 2); }
+void openpaintbox3(Program& p) { openpaintbox(p, 3); }
+
+void showpaintitem(Program& p) { p.toolbox().setShown("painthint", true); }
+
+void escapepaintbox(Program& p) { closepaintbox(p); }
+
+void enterpaintbox(Program& p) {
+  p.place.faceclassa = boxNumber(p, "paintclassa");
+  p.place.faceclassb = boxNumber(p, "paintclassb");
+  closepaintbox(p);
+  if (p.tool.paintmode == 1) hidpaint(p);
+  if (p.tool.paintmode == 2) hidpaintmax(p);
+  if (p.tool.paintmode == 3) hidpaintmean(p);
+}
+
+const ToolGroup& paintChoiceGroup() {
+  static const ToolGroup group{
+      "paintchoice",
+      "Solid painter choice (faces shaded by face class)",
+      {
+          toolButton("openpaintbox1", "Paint, nearest corner first", openpaintbox1),
+          toolButton("openpaintbox2", "Paint, farthest corner first", openpaintbox2),
+          toolButton("openpaintbox3", "Paint by mean corner distance", openpaintbox3),
+          toolButton("showpaintitem", "What face classes do", showpaintitem),
+          toolLabel("paintprompt", "Type the two face classes (side codes 1 to 6), then Paint.",
+                    false)
+              .row()
+              .wide(4),
+          panelBox("paintclassa", "Class a (-1)").row(),
+          panelBox("paintclassb", "Class b (+1)"),
+          panelButton("enterpaintbox", "Paint", enterpaintbox),
+          panelButton("escapepaintbox", "Cancel", escapepaintbox),
+          toolLabel("painthint",
+                    "Side codes: 1 to 4 the upright sides of a cube, 5 its bottom, 6 its top. "
+                    "The farthest-first painters give a face whose side equals class a the "
+                    "palette entry below its own, one equal to class b the entry above; equal "
+                    "classes keep the colour. The nearest-first painter keeps its own shading.",
+                    false)
+              .row()
+              .wide(4)
+              .tall(4),
+      }};
+  return group;
+}
+
+}  // namespace gp

@@ -1,0 +1,21 @@
+// The painter choice: which solid painter runs, with the two face classes typed for it.
+#pragma once
+
+namespace gp {
+
+class Program;
+
+// paintmode := 1 (nearest corner first), 2 (farthest corner first) or 3 (mean distance);
+// shows the panel's prompt, its two class boxes and its two buttons, focus in the first box.
+void openpaintbox1(Program& p);
+void openpaintbox2(Program& p);
+void openpaintbox3(Program& p);
+// Shows the hint on the face classes.
+void showpaintitem(Program& p);
+// Empties both class boxes and hides the panel with its hint.
+void escapepaintbox(Program& p);
+// faceclassa and faceclassb := the numbers the two boxes begin with; empties and hides the
+// panel; then runs the painter that paintmode names (any other value paints nothing).
+void enterpaintbox(Program& p);
+
+}  // namespace gp
