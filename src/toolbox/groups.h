@@ -6,5 +6,7 @@
 namespace gp {
 
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& runLengthGroup();
+const ToolGroup& paletteEditorGroup();
 
 }  // namespace gp
