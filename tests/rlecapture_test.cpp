@@ -1,7 +1,10 @@
 // Run-length capture: the prompt shared with the main window's name box, the records of a
 // saved picture, a file written over in place, the replay giving back the picture, the replay
 // stopping at records the writer never writes, and refused names.
+#include "mainwindow/rlecapture.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <bit>
 #include <csignal>
@@ -12,9 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/resource.h>
-
-#include "mainwindow/rlecapture.h"
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
 #include "program.h"
@@ -48,7 +48,8 @@ std::vector<Record> readRecords(const std::string& bytes) {
     float v[2];
     for (int f = 0; f < 2; ++f) {
       std::uint32_t u = 0;
-      for (int k = 3; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(bytes[at + 2 + 4 * f + k]);
+      for (int k = 3; k >= 0; --k)
+        u = (u << 8) | static_cast<unsigned char>(bytes[at + 2 + 4 * f + k]);
       v[f] = std::bit_cast<float>(u);
     }
     out.push_back({v[0], v[1]});
@@ -314,7 +315,7 @@ TEST(RunLengthCapture, FilesThatCannotBeOpenedOrWrittenAreReported) {
   // A write that fails part way (the file may grow no further than 1000 bytes).
   s.p->report.clear();
   fs::create_directory(s.dir.path("caps"));
-  struct rlimit old{};
+  struct rlimit old {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   auto previous = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = old;

@@ -24,18 +24,24 @@ using Table = std::array<double, kPaletteSize + 1>;
 
 Table& table(SceneStore& s, PaletteComponent c) {
   switch (c) {
-    case PaletteComponent::Red: return s.palr;
-    case PaletteComponent::Green: return s.palg;
-    case PaletteComponent::Blue: return s.palb;
+    case PaletteComponent::Red:
+      return s.palr;
+    case PaletteComponent::Green:
+      return s.palg;
+    case PaletteComponent::Blue:
+      return s.palb;
   }
   return s.palr;
 }
 
 const char* componentBox(const PaletteEntryBoxes& set, PaletteComponent c) {
   switch (c) {
-    case PaletteComponent::Red: return set.red;
-    case PaletteComponent::Green: return set.green;
-    case PaletteComponent::Blue: return set.blue;
+    case PaletteComponent::Red:
+      return set.red;
+    case PaletteComponent::Green:
+      return set.green;
+    case PaletteComponent::Blue:
+      return set.blue;
   }
   return set.red;
 }
@@ -106,9 +112,7 @@ void paletteByName(Program& p, void (*transfer)(Program&)) {
   closeNamePrompt(p);
 }
 
-void openNamePrompt(Program& p, const char* go) {
-  openPanel(p, {"palnamebox", go}, "palnamebox");
-}
+void openNamePrompt(Program& p, const char* go) { openPanel(p, {"palnamebox", go}, "palnamebox"); }
 
 }  // namespace
 
@@ -223,10 +227,10 @@ void palramp(Program& p) {
 }
 
 void paleditclose(Program& p) {
-  emptyBoxes(p, {"palnuma", "palstepa", "palreda", "palgreena", "palbluea", "palnumb", "palstepb",
-                 "palredb", "palgreenb", "palblueb", "bgredbox", "bggreenbox", "bgbluebox",
-                 "rampfirst", "ramplast", "rampred1", "rampgreen1", "rampblue1", "rampred2",
-                 "rampgreen2", "rampblue2", "palnamebox"});
+  emptyBoxes(p, {"palnuma",   "palstepa",   "palreda",   "palgreena", "palbluea",   "palnumb",
+                 "palstepb",  "palredb",    "palgreenb", "palblueb",  "bgredbox",   "bggreenbox",
+                 "bgbluebox", "rampfirst",  "ramplast",  "rampred1",  "rampgreen1", "rampblue1",
+                 "rampred2",  "rampgreen2", "rampblue2", "palnamebox"});
   p.toolbox().control("palhint").text.clear();
   hidePanel(p, {"palhint", "palramp", "palnamebox", "palsavego", "palloadgo"});
 }

@@ -143,8 +143,7 @@ void capsrleshow(Program& p) {
   Framebuffer& area = p.tarvel().viewport.image;
   auto stop = [&](std::size_t r, int x, const std::string& why) {
     p.report.error(std::string(what) + ": " + shown + ", record " + std::to_string(r) +
-                   " (column " + std::to_string(x) + "): " + why +
-                   "; the replay stops there");
+                   " (column " + std::to_string(x) + "): " + why + "; the replay stops there");
   };
   std::size_t r = 0;
   for (int x = 1; x <= kRunLengthColumns; ++x) {

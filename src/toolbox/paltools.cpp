@@ -13,8 +13,7 @@ const ToolGroup& runLengthGroup() {
           toolButton("oldcapshowa", "Open the name prompt", oldcapshowa),
           toolButton("oldcapshowb", "Open the name prompt (second)", oldcapshowb),
           toolButton("oldcaptoggle", "Switch the prompt to replay", oldcaptoggle),
-          toolLabel("rleprompt", "Type the file name into the main window's name box, then:",
-                    false)
+          toolLabel("rleprompt", "Type the file name into the main window's name box, then:", false)
               .wide(2)
               .tall(2)
               .row(),
