@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "mainwindow/rlecapture.h"
 #include "mainwindow/tarvel.h"
 #include "mainwindow/viewpanel.h"
 #include "platform/canvas.h"
@@ -147,6 +148,7 @@ void capescapebtn_Click(Program& p) {
   Tarvel& t = p.tarvel();
   t.capbox.text.clear();
   setVisible({&t.screencapenter, &t.capescapebtn, &t.capbox, &t.bmplabel}, false);
+  hideRunLengthPrompt(p);
 }
 
 void screencapenter_Click(Program& p) {

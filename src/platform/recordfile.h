@@ -28,6 +28,13 @@ class RecordFile {
   // Writes record i (from 1); false on failure.
   bool write(std::size_t i, const std::vector<std::uint8_t>& bytes);
 
+  // Records first .. first + n - 1 in one piece; the whole records of that range the file
+  // holds (fewer at its end, none on a read failure).
+  std::vector<std::uint8_t> readRange(std::size_t first, std::size_t n) const;
+  // Writes whole records from record `first` on, in one piece; false on failure or when
+  // `bytes` is not a whole number of records.
+  bool writeRange(std::size_t first, const std::vector<std::uint8_t>& bytes);
+
  private:
   int fd_ = -1;
   std::size_t length_;
@@ -38,5 +45,8 @@ class RecordFile {
 // Little-endian 16-bit signed integers in a record.
 std::int16_t getInt16(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 void putInt16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int16_t value);
+// Little-endian 32-bit IEEE floats in a record.
+float getFloat32(const std::vector<std::uint8_t>& bytes, std::size_t offset);
+void putFloat32(std::vector<std::uint8_t>& bytes, std::size_t offset, float value);
 
 }  // namespace gp

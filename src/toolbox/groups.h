@@ -9,5 +9,7 @@ const ToolGroup& paintChoiceGroup();
 const ToolGroup& singleFaceGroup();
 const ToolGroup& hiddenLineGroup();
 const ToolGroup& axisStepsGroup();
+const ToolGroup& runLengthGroup();
+const ToolGroup& paletteEditorGroup();
 
 }  // namespace gp

@@ -68,6 +68,8 @@ const std::vector<const ToolGroup*>& toolGroups() {
       &singleFaceGroup(),
       &hiddenLineGroup(),
       &axisStepsGroup(),
+      &runLengthGroup(),
+      &paletteEditorGroup(),
   };
   return groups;
 }

@@ -1,0 +1,78 @@
+// The palette editor: two palette entries stepped or set from their boxes, the background
+// colour, a colour ramp between two entries, and the palette saved or loaded by name. Its
+// boxes are on the Tools window. Boxes are read as the main window's view boxes are: a text
+// that is no number is refused and reported with nothing changed. Entry numbers are rounded
+// as every index is and must lie in 0..256. Components are kept as typed and clamped to
+// 0..255 when drawn.
+#pragma once
+
+namespace gp {
+
+class Program;
+
+// The boxes of one editable entry: its number, its step, and its red, green and blue.
+struct PaletteEntryBoxes {
+  const char* entry;
+  const char* step;
+  const char* red;
+  const char* green;
+  const char* blue;
+};
+inline constexpr PaletteEntryBoxes kPaletteEntryA{"palnuma", "palstepa", "palreda", "palgreena",
+                                                  "palbluea"};
+inline constexpr PaletteEntryBoxes kPaletteEntryB{"palnumb", "palstepb", "palredb", "palgreenb",
+                                                  "palblueb"};
+
+enum class PaletteComponent { Red, Green, Blue };
+
+// One step of a component of the entry in `set`'s entry box by the number in its step box:
+// down (`up` false) and then 0 if below 0, or up and then 255 if above 255. The new value,
+// as text, goes into the component's box.
+void paletteStep(Program& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up);
+
+// The twelve steps: component, direction and entry set.
+void palredminusa(Program& p);
+void palredplusa(Program& p);
+void palblueminusa(Program& p);
+void palblueplusa(Program& p);
+void palgreenminusa(Program& p);
+void palgreenplusa(Program& p);
+void palredminusb(Program& p);
+void palredplusb(Program& p);
+void palblueminusb(Program& p);
+void palblueplusb(Program& p);
+void palgreenminusb(Program& p);
+void palgreenplusb(Program& p);
+
+// The entry in the set's entry box := its red, green and blue boxes.
+void palentrya(Program& p);
+void palentryb(Program& p);
+
+// The background colour := bgredbox, bggreenbox, bgbluebox; closes the ramp hint; clears the
+// drawing area in the new colour.
+void bgcolorentry(Program& p);
+
+// The text of the ramp hint.
+inline constexpr const char* kRampHint =
+    " start color < end color                           start RGB's > end RGB's";
+// Shows the hint and the ramp button.
+void palramphint(Program& p);
+// Sets the first and last entries of the ramp to their typed colours and recomputes the
+// entries after the first up to the last (none above 236 when the first is at most 236);
+// then hides the hint and the ramp button. A first entry equal to the last is refused.
+void palramp(Program& p);
+
+// Empties every box of the editor and hides what its buttons open: the ramp hint and button
+// and the palette-name prompt. The rest of the editor stays shown.
+void paleditclose(Program& p);
+
+// Show the palette-name box with the save or the load button; the focus goes into the box.
+void palsaveask(Program& p);
+void palloadask(Program& p);
+// palname := the palette-name box; then the palette is saved or loaded (nothing repainted),
+// and the prompt is closed and emptied. A failure is reported and keeps palname and the
+// prompt as they were.
+void palsavego(Program& p);
+void palloadgo(Program& p);
+
+}  // namespace gp
