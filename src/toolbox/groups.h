@@ -6,5 +6,6 @@
 namespace gp {
 
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& lineToolGroup(), &quadToolGroup(), &shadeToolGroup();
 
 }  // namespace gp
