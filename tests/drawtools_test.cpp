@@ -119,7 +119,7 @@ TEST(DrawTools, QuadHatchStepsFromEdge12ToEdge34) {
       {3.5, {0, 0.25, 0.5, 0.75, 1}, false},
       {-0.4, {0}, false},
       {-1, {}, true},
-      {10000.6, {}, true},
+      {100000.6, {}, true},
       {1e300, {}, true},
       {kInf, {}, true},
       {-kInf, {}, true},
@@ -140,7 +140,7 @@ TEST(DrawTools, QuadHatchStepsFromEdge12ToEdge34) {
 TEST(DrawTools, QuadHatchOfTheMostStepsReachesTheFarEdge) {
   ScreenQuad sc;
   gp::drawQuadHatch(*sc.p, 11, 12, 13, 14, gp::kMaxQuadSteps, 30);
-  ASSERT_EQ(sc.rec.lines.size(), 10001u);
+  ASSERT_EQ(sc.rec.lines.size(), 100001u);
   expectLine(sc.rec.lines.back(), ScreenQuad::hatchLine(1, 30), "last line");
 }
 

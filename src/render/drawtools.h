@@ -10,8 +10,9 @@ namespace gp {
 
 class Program;
 
-// The most steps of a quad hatch: the drawing area is far narrower than that many lines.
-constexpr double kMaxQuadSteps = 10000;
+// The most steps of a quad hatch: many more lines than the drawing area has pixels across,
+// and few enough that a hatch over the whole area ends at once.
+constexpr double kMaxQuadSteps = 100000;
 // The most lines of a ruled surface, its closing edge not counted.
 constexpr double kMaxRuledLines = 100;
 
