@@ -8,6 +8,9 @@ namespace gp {
 const ToolGroup& paintChoiceGroup();
 const ToolGroup& singleFaceGroup();
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& lineToolGroup();
+const ToolGroup& quadToolGroup();
+const ToolGroup& shadeToolGroup();
 const ToolGroup& axisStepsGroup();
 const ToolGroup& runLengthGroup();
 const ToolGroup& paletteEditorGroup();

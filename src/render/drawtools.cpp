@@ -1,0 +1,120 @@
+// The line, quad-hatch and ruled-surface tools, built on the painters' hatch pass and framing
+// lines.
+#include "render/drawtools.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "render/painter.h"
+#include "render/projection.h"
+
+namespace gp {
+
+namespace {
+
+constexpr long kFirstToolColour = 1, kLastToolColour = 236;
+
+// The drawn colour of a tool colour; nullopt, reported, when it lies outside 1..236.
+std::optional<Colour> toolColour(Program& p, const std::string& what, double colour) {
+  const auto index = indexInRange(colour, kFirstToolColour, kLastToolColour);
+  if (!index) {
+    p.report.error(what + " not drawn: colour " + numberText(colour) + " lies outside 1..236");
+    return std::nullopt;
+  }
+  return paletteColour(p.scene, static_cast<double>(*index));
+}
+
+// The point slots the numbers name; nullopt, reported, when one lies outside 0..10000.
+template <std::size_t N>
+std::optional<std::array<int, N>> toolPoints(Program& p, const std::string& what,
+                                             const std::array<double, N>& numbers) {
+  std::array<int, N> slots{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto slot = indexInRange(numbers[i], 0, kPointSlots);
+    if (!slot) {
+      p.report.error(what + " not drawn: point " + numberText(numbers[i]) +
+                     " lies outside the point slots 0..10000");
+      return std::nullopt;
+    }
+    slots[i] = static_cast<int>(*slot);
+  }
+  return slots;
+}
+
+// A whole count from a typed one: rounded half to even, and inside lo..hi; nullopt,
+// reported, otherwise.
+std::optional<int> toolCount(Program& p, const std::string& what, const char* name,
+                             double value, double lo, double hi) {
+  const double n = roundHalfEven(value);
+  if (!(n >= lo && n <= hi)) {
+    p.report.error(what + " not drawn: " + name + " " + numberText(value) + " must lie in " +
+                   numberText(lo) + ".." + numberText(hi));
+    return std::nullopt;
+  }
+  return static_cast<int>(n);
+}
+
+// The corner scratch: the four points as the slot numbers they name, in the order given.
+void keepCorners(Program& p, double point1, double point2, double point3, double point4) {
+  PainterScratch& w = p.paint;
+  w.side1start = roundHalfEven(point1);
+  w.side2start = roundHalfEven(point2);
+  w.side1end = roundHalfEven(point3);
+  w.side2end = roundHalfEven(point4);
+}
+
+}  // namespace
+
+void drawToolLine(Program& p, double point1, double point2, double colour) {
+  p.paint.framecol = colour;
+  const std::string what = "line";
+  const auto rgbColour = toolColour(p, what, colour);
+  if (!rgbColour) return;
+  const auto pts = toolPoints<2>(p, what, {point1, point2});
+  if (!pts) return;
+  const SceneStore& s = p.scene;
+  const auto [a, b] = *pts;
+  screenline(p, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
+}
+
+void drawQuadHatch(Program& p, double point1, double point2, double point3, double point4,
+                   double steps, double colour) {
+  keepCorners(p, point1, point2, point3, point4);
+  p.paint.framecol = colour;
+  const std::string what = "quad hatch";
+  const auto rgbColour = toolColour(p, what, colour);
+  if (!rgbColour) return;
+  // Steps below 0 draw nothing, as a hatch of no lines.
+  const auto n = toolCount(p, what, "steps", steps, 0, kMaxQuadSteps);
+  if (!n) return;
+  const auto pts = toolPoints<4>(p, what, {point1, point2, point3, point4});
+  if (!pts) return;
+  const auto [a, b, c, d] = *pts;
+  if (*n == 0) {
+    // No step to divide by: the first line alone.
+    const SceneStore& s = p.scene;
+    screenline(p, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
+    return;
+  }
+  hatchpass(p, HatchPass::First, a, b, c, d, *n, *rgbColour);
+}
+
+void drawRuledSurface(Program& p, double point1, double point2, double point3, double point4,
+                      double count, double colour) {
+  keepCorners(p, point1, point2, point3, point4);
+  p.paint.framecol = colour;
+  const std::string what = "ruled surface";
+  if (!toolColour(p, what, colour)) return;
+  // Counts of 0 or less draw the closing edge alone.
+  const auto lines = toolCount(p, what, "count", count < 0 ? 0.0 : count, 0, kMaxRuledLines);
+  if (!lines) return;
+  const auto pts = toolPoints<4>(p, what, {point1, point2, point3, point4});
+  if (!pts) return;
+  const auto [a, b, c, d] = *pts;
+  framelines(p, a, c, b, d, *lines, p.paint.framecol);
+}
+
+}  // namespace gp
