@@ -6,5 +6,7 @@
 namespace gp {
 
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& fillGroup();
+const ToolGroup& colourMacroGroup();
 
 }  // namespace gp
