@@ -470,6 +470,9 @@ TEST(ColourMacroFile, FaultsOfTheFileAreReportedByNameAndPaintNothing) {
        "9999, 0, 0, 0, 0\n", "range 2: face 10001 lies outside the face table", true},
       {"a step far from whole", "st-box.txt\n1, 1, 1, 5, 0\n1, 3, 0.0001, 5, 0\n"
        "9999, 0, 0, 0, 0\n", "range 2: faces 1 to 3 by 0.0001 are more than 10001", true},
+      {"ranges that visit too many faces in all",
+       "st-box.txt\n" + records(3, "1, 2, 0.000244140625, 5, 0") + "9999, 0, 0, 0, 0\n",
+       "the ranges visit 12291 faces in all, more than 10001", true},  // 3 x 4097
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -201,14 +201,23 @@ void runcmacro(Program& p) {
   const auto count = readcmacro(p);
   if (!count) return;
   const ToolValues& t = p.tool;
-  // Every range is checked before anything is drawn.
+  // Every range is checked before anything is drawn, and the section as a whole visits no
+  // more faces than one range may.
+  const std::string what = "colour macros of \"" + p.place.elementfile + "\"";
   std::vector<std::vector<int>> ranges;
+  std::size_t total = 0;
   for (int r = 1; r <= *count; ++r) {
-    const std::string what = "colour macros of \"" + p.place.elementfile + "\", range " +
-                             std::to_string(r);
-    auto faces = rangeFaces(p, what, t.cmfirst[r], t.cmlast[r], t.cmstep[r]);
+    auto faces = rangeFaces(p, what + ", range " + std::to_string(r), t.cmfirst[r], t.cmlast[r],
+                            t.cmstep[r]);
     if (!faces) return;
+    total += faces->size();
     ranges.push_back(std::move(*faces));
+  }
+  if (total > static_cast<std::size_t>(kMaxRangeFaces)) {
+    p.report.error(what + ": the ranges visit " + std::to_string(total) +
+                   " faces in all, more than " + std::to_string(kMaxRangeFaces) +
+                   "; nothing is painted");
+    return;
   }
   ToolFaults faults(p, "colour macros");
   for (int r = 1; r <= *count; ++r) {

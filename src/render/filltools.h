@@ -17,8 +17,9 @@ constexpr int kFillSteps = 500, kFillSteps1 = 2000, kFillSteps2 = 8000;
 constexpr int kTypedMacroSteps = 1200;
 constexpr int kFileMacroSteps = 600;
 
-// The most faces one colour-macro range may visit: as many as the face table has slots. A
-// range beyond that (a huge span, or a step far below 1) is refused before anything is drawn.
+// The most faces one colour-macro range, and one section of the macro file in all, may
+// visit: as many as the face table has slots. Beyond that (a huge span, a step far below 1,
+// many such ranges) the operation is refused before anything is drawn.
 constexpr long kMaxRangeFaces = kFaceSlots + 1;
 
 // Fills face fillfacenum in palette colour framecol with both hatch passes at the density of

@@ -2,6 +2,7 @@
 #include "toolbox/fillpanel.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "program.h"
@@ -12,8 +13,8 @@ namespace gp {
 
 namespace {
 
-void openFill(Program& p, const char* mode) {
-  p.tool.fillmode = mode;
+void openFill(Program& p, std::string mode) {
+  p.tool.fillmode = std::move(mode);
   openPanel(p, {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"}, "fillfacebox");
 }
 
