@@ -70,7 +70,7 @@ caption toolbox
                              "--tools");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Tools\n");
-  EXPECT_NE(r.err.find("error: cannot run the colour macros: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("error: cannot load colour macros: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("cmacro.txt, line 1: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("error: fill: colour 237 lies outside 1..236"), std::string::npos) << r.err;
 }

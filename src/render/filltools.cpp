@@ -106,7 +106,10 @@ std::optional<std::vector<int>> rangeFaces(Program& p, const std::string& what, 
 
 void fillface(Program& p) {
   const std::string mode = std::exchange(p.tool.fillmode, std::string());
-  const int n = mode == "J" ? kFillSteps : mode == "J1" ? kFillSteps1 : mode == "J2" ? kFillSteps2 : 0;
+  const int n = mode == "J"    ? kFillSteps
+                : mode == "J1" ? kFillSteps1
+                : mode == "J2" ? kFillSteps2
+                               : 0;
   if (n == 0) {
     p.report.error("fill: no density chosen; open the fill panel with one of its densities first");
     return;
@@ -192,7 +195,7 @@ std::optional<int> readcmacro(Program& p) {
       }
     }
   } catch (const FileError& e) {
-    p.report.error(std::string("cannot run the colour macros: ") + e.what());
+    p.report.error(std::string("cannot load colour macros: ") + e.what());
     return std::nullopt;
   }
 }

@@ -43,7 +43,8 @@ void enterfillbox(Program& p) {
   if (colour >= 1 && colour <= 236) {
     fillface(p);
   } else {
-    p.report.error("fill: colour " + numberText(colour) + " lies outside 1..236; nothing is painted");
+    p.report.error("fill: colour " + numberText(colour) +
+                   " lies outside 1..236; nothing is painted");
   }
 }
 
