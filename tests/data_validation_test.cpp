@@ -14,6 +14,7 @@
 #include "mainwindow/tarvel.h"
 #include "platform/itemstream.h"
 #include "program.h"
+#include "render/filltools.h"
 #include "render/projection.h"
 #include "render/render.h"
 #include "scene/cuberows.h"
@@ -353,6 +354,63 @@ TEST_F(ShippedData, ElementFilesKeepTheRulesOfPlacedElements) {
     }
     EXPECT_GE(faces, 6);
     expectFaceRules(s, file, 1, 100, 1, 5);
+  }
+}
+
+TEST_F(ShippedData, ColourMacroSectionsReadWithoutReportAndPaintTheirElementsFaces) {
+  // The file's sections by its layout: a title, then a name and its records up to the end
+  // record, again and again. Every element file has one.
+  std::set<std::string> sections;
+  {
+    gp::ItemReader in(dir_.path("datah/cmacro.txt"));
+    in.readText();
+    while (!in.atEnd()) {
+      const std::string name = in.readText();
+      EXPECT_TRUE(sections.insert(name).second) << name << " has two sections";
+      while (in.readNumbers(5)[0] != 9999) {
+      }
+    }
+  }
+  const std::vector<std::string> files = datagen::elementFileNames();
+  EXPECT_EQ(sections, std::set<std::string>(files.begin(), files.end()));
+
+  auto p = started();
+  for (const std::string& file : sections) {
+    SCOPED_TRACE(file);
+    Placement e{Family::Pan0, 192, 384, file, panelCode(file)};
+    if (file == "st-post.txt") e = {Family::Post, 192, 400, "", 0};
+    if (file == "st-beam.txt") e = {Family::Beam, 192, 400, "", 0};
+    if (file == "st-roof.txt") e = {Family::Roof, 192, 384, "", 0};
+    place(*p, e, 1, true);
+    const auto ranges = gp::readcmacro(*p);
+    expectNoReport(*p, file);
+    ASSERT_TRUE(ranges.has_value());
+    EXPECT_GE(*ranges, 1);
+    // Every range paints placed faces of the element, in colours of the palette file.
+    const SceneStore& s = p->scene;
+    const gp::ToolValues& t = p->tool;
+    for (int r = 1; r <= *ranges; ++r) {
+      SCOPED_TRACE("range " + std::to_string(r));
+      ASSERT_NE(t.cmstep[r], 0);
+      EXPECT_EQ(t.cmstep[r], std::floor(t.cmstep[r]));
+      gp::RunningColour colour(t.cmcol[r], t.cmincr[r]);
+      int faces = 0;
+      for (double f = t.cmfirst[r]; t.cmstep[r] > 0 ? f <= t.cmlast[r] : f >= t.cmlast[r];
+           f += t.cmstep[r]) {
+        ASSERT_GE(f, 1);
+        ASSERT_LE(f, 100);
+        const auto k = static_cast<std::size_t>(f);
+        EXPECT_FALSE(s.facea[k] == 0 && s.faceb[k] == 0 && s.facec[k] == 0 && s.faced[k] == 0)
+            << "face " << f << " is empty";
+        const double c = colour.next();
+        EXPECT_GE(c, 1) << "face " << f;
+        EXPECT_LE(c, 236) << "face " << f;
+        ++faces;
+      }
+      EXPECT_GE(faces, 1);
+    }
+    gp::runcmacro(*p);
+    expectNoReport(*p, file);
   }
 }
 

@@ -8,6 +8,8 @@ namespace gp {
 const ToolGroup& paintChoiceGroup();
 const ToolGroup& singleFaceGroup();
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& fillGroup();
+const ToolGroup& colourMacroGroup();
 const ToolGroup& lineToolGroup();
 const ToolGroup& quadToolGroup();
 const ToolGroup& shadeToolGroup();

@@ -67,6 +67,8 @@ const std::vector<const ToolGroup*>& toolGroups() {
       &paintChoiceGroup(),
       &singleFaceGroup(),
       &hiddenLineGroup(),
+      &fillGroup(),
+      &colourMacroGroup(),
       &lineToolGroup(),
       &quadToolGroup(),
       &shadeToolGroup(),

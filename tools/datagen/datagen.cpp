@@ -357,6 +357,7 @@ std::vector<DataFile> dataSet() {
   for (const PanelVariant& v : kPanelVariants) {
     for (const Cut& c : kCuts) datah(panelFileName(v.tag, c.tag), panel(v, c));
   }
+  datah("cmacro.txt", cmacroFile());
   files.push_back({"pals", std::string(kPaletteName) + ".pal", paletteBytes()});
   return files;
 }

@@ -39,4 +39,7 @@ std::vector<std::string> elementFileNames();
 // The panel file of a variant and a cut, such as "st-panels-1or-full.txt".
 std::string panelFileName(std::string_view variant, std::string_view cut);
 
+// The colour-macro file datah/cmacro.txt: a section of face ranges for every element file.
+std::string cmacroFile();
+
 }  // namespace datagen

@@ -1,0 +1,104 @@
+// The fill tool's and the colour macros' operations on the Tools window, and their groups.
+#include "toolbox/fillpanel.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/numbers.h"
+#include "program.h"
+#include "render/filltools.h"
+#include "toolbox/groups.h"
+
+namespace gp {
+
+namespace {
+
+void openFill(Program& p, std::string mode) {
+  p.tool.fillmode = std::move(mode);
+  openPanel(p, {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"}, "fillfacebox");
+}
+
+void closeFill(Program& p) {
+  emptyBoxes(p, {"fillfacebox", "fillcolbox"});
+  hidePanel(p, {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"});
+}
+
+void closeMacro(Program& p) {
+  emptyBoxes(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"});
+  hidePanel(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr",
+                "entermacrobox", "escapemacrobox"});
+}
+
+}  // namespace
+
+void openfillbox(Program& p) { openFill(p, "J"); }
+void openfillbox1(Program& p) { openFill(p, "J1"); }
+void openfillbox2(Program& p) { openFill(p, "J2"); }
+
+void enterfillbox(Program& p) {
+  p.tool.fillfacenum = boxNumber(p, "fillfacebox");
+  p.paint.framecol = boxNumber(p, "fillcolbox");
+  closeFill(p);
+  const double colour = p.paint.framecol;
+  if (colour >= 1 && colour <= 236) {
+    fillface(p);
+  } else {
+    p.report.error("fill: colour " + numberText(colour) +
+                   " lies outside 1..236; nothing is painted");
+  }
+}
+
+void enterfillbox1(Program& p) { enterfillbox(p); }
+void enterfillbox2(Program& p) { enterfillbox(p); }
+
+void escapefillbox(Program& p) { closeFill(p); }
+
+void openmacrobox(Program& p) {
+  openPanel(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr", "entermacrobox",
+                "escapemacrobox"},
+            "macrofirst");
+}
+
+void entermacrobox(Program& p) {
+  colourmacro(p, boxNumber(p, "macrofirst"), boxNumber(p, "macrolast"),
+              boxNumber(p, "macrostep"), boxNumber(p, "macrocol"), boxNumber(p, "macroincr"));
+  closeMacro(p);
+}
+
+void escapemacrobox(Program& p) { closeMacro(p); }
+
+const ToolGroup& fillGroup() {
+  static const ToolGroup group{
+      "fill",
+      "Fill a face (cross-hatched in one palette colour)",
+      {
+          toolButton("openfillbox", "Fill a face, coarse (500)", openfillbox),
+          toolButton("openfillbox1", "Fill a face, fine (2000)", openfillbox1),
+          toolButton("openfillbox2", "Fill a face, finest (8000)", openfillbox2),
+          panelBox("fillfacebox", "Face").row(),
+          panelBox("fillcolbox", "Colour 1..236"),
+          panelButton("enterfillbox", "Fill the face", enterfillbox),
+          panelButton("escapefillbox", "Cancel", escapefillbox),
+      }};
+  return group;
+}
+
+const ToolGroup& colourMacroGroup() {
+  static const ToolGroup group{
+      "colourmacro",
+      "Colour macros (faces in stepping colours)",
+      {
+          toolButton("openmacrobox", "Colour a range of faces", openmacrobox),
+          toolButton("runcmacro", "Run the element's colour macros", runcmacro).wide(2),
+          panelBox("macrofirst", "First face").row(),
+          panelBox("macrolast", "Last face"),
+          panelBox("macrostep", "Face step"),
+          panelBox("macrocol", "First colour"),
+          panelBox("macroincr", "Colour step").row(),
+          panelButton("entermacrobox", "Colour the faces", entermacrobox),
+          panelButton("escapemacrobox", "Cancel", escapemacrobox),
+      }};
+  return group;
+}
+
+}  // namespace gp
