@@ -6,5 +6,6 @@
 namespace gp {
 
 const ToolGroup& hiddenLineGroup();
+const ToolGroup& readersGroup();
 
 }  // namespace gp

@@ -65,6 +65,7 @@ int layoutGroup(const ToolGroup& group, std::vector<Placed>& out) {
 const std::vector<const ToolGroup*>& toolGroups() {
   static const std::vector<const ToolGroup*> groups{
       &hiddenLineGroup(),
+      &readersGroup(),
   };
   return groups;
 }
