@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model.h"
+#include "olderfiles.h"
 
 namespace datagen {
 
@@ -357,6 +358,7 @@ std::vector<DataFile> dataSet() {
   for (const PanelVariant& v : kPanelVariants) {
     for (const Cut& c : kCuts) datah(panelFileName(v.tag, c.tag), panel(v, c));
   }
+  for (ToolElement& f : toolElementFiles()) datah(std::move(f.name), std::move(f.bytes));
   files.push_back({"pals", std::string(kPaletteName) + ".pal", paletteBytes()});
   return files;
 }
