@@ -21,6 +21,8 @@ struct CurveTable {
   // F, the points of every arc, with 2F, F - 1 and 2F - 1; the records before the end record.
   double cvfine = 0, cvfine2 = 0, cvfinem1 = 0, cvfine2m1 = 0;
   double cvcount = 0;
+
+  bool operator==(const CurveTable&) const = default;
 };
 
 }  // namespace gp
