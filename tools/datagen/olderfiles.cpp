@@ -1,7 +1,10 @@
+// The element files of the older cube layout and of the curved-element layout, written from
+// the parameters at the top of this file.
 #include "olderfiles.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "datagen.h"
 #include "model.h"
@@ -21,16 +24,16 @@ struct Tier {
   int height;
   const char* family;
 };
-inline constexpr std::array<Tier, 3> kTowerTiers{{
+constexpr std::array<Tier, 3> kTowerTiers{{
     {5, 128, 128, "storey"},
     {3, 128, 128, "yaxis"},
     {1, 128, 128, "marker"},
 }};
 // The spire on top: blocks stacked one on another, each narrower.
-inline constexpr std::array<int, 3> kSpireWidths{{48, 32, 16}};
-inline constexpr int kSpireHeight = 96;
-inline constexpr const char* kSpireFamily = "xaxis";
-inline constexpr int kTierFraming = 2;  // framing lines across the sides of every block
+constexpr std::array<int, 3> kSpireWidths{{48, 32, 16}};
+constexpr int kSpireHeight = 96;
+constexpr const char* kSpireFamily = "xaxis";
+constexpr int kTierFraming = 2;  // framing lines across the sides of every block
 
 // A curved-element file: the fineness and the records, each two arcs of ten fields.
 struct ArcSpec {
@@ -42,26 +45,26 @@ struct CurveSpec {
 
 // A barrel vault along x, laid across the X axis: semicircular arches (from 90 degrees round
 // to -90) in the planes x = -384, -256, ... 384.
-inline constexpr int kVaultBays = 6;
-inline constexpr int kVaultBay = 128;
-inline constexpr int kVaultRise = 360;      // radius A, along z
-inline constexpr int kVaultHalfSpan = 300;  // radius B, along y
-inline constexpr int kVaultFineness = 17;
+constexpr int kVaultBays = 6;
+constexpr int kVaultBay = 128;
+constexpr int kVaultRise = 360;      // radius A, along z
+constexpr int kVaultHalfSpan = 300;  // radius B, along y
+constexpr int kVaultFineness = 17;
 
 // A strip bent as an S, laid across the Y axis, 320 wide in y: a convex quarter circle
 // falling from z 700 to 400, then a concave one down to 100.
-inline constexpr int kBendRadius = 300;
-inline constexpr int kBendHalfWidth = 160;
-inline constexpr int kBendFineness = 13;
+constexpr int kBendRadius = 300;
+constexpr int kBendHalfWidth = 160;
+constexpr int kBendFineness = 13;
 
 // A ring about the z axis whose inner and outer edges rise and fall in opposite phase, so
 // that the strip twists twice round the ring.
-inline constexpr int kRingInner = 300;
-inline constexpr int kRingOuter = 440;
-inline constexpr int kRingHeight = 320;
-inline constexpr int kRingTwist = 70;
-inline constexpr int kRingFineness = 73;  // 5 degrees apart round the full circle
-inline constexpr int kRingTwistStep = 10;
+constexpr int kRingInner = 300;
+constexpr int kRingOuter = 440;
+constexpr int kRingHeight = 320;
+constexpr int kRingTwist = 70;
+constexpr int kRingFineness = 73;  // 5 degrees apart round the full circle
+constexpr int kRingTwistStep = 10;
 
 // ---------------------------------------------------------------------------------------------
 // The older cube layout
