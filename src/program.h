@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/report.h"
 #include "render/view.h"
+#include "scene/curved.h"
 #include "scene/store.h"
 
 namespace gp {
@@ -63,6 +64,7 @@ class Program {
   ViewState view;
   PainterScratch paint;
   ToolValues tool;
+  CurveTable curves;  // the curved-element readers' record table
 
   // Modes of the placement handlers and the design file reader's file names.
   double recordflag = 0, drawmode = 0, floorvalue = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datagen.h"
+#include "olderfiles.h"
 #include "mainwindow/tarvel.h"
 #include "platform/itemstream.h"
 #include "program.h"
@@ -328,6 +329,59 @@ TEST_F(ShippedData, StartGroupsAndTheCubeReadThroughTheirReadersAndKeepTheRules)
   }
   EXPECT_EQ(b.lo, (std::array<double, 3>{-488, -680, 0}));
   EXPECT_EQ(b.hi, (std::array<double, 3>{488, 680, 9 * 128}));
+}
+
+TEST_F(ShippedData, ToolElementFilesLoadThroughTheirReadersInsideTheDefaultView) {
+  const std::vector<datagen::ToolElement> files = datagen::toolElementFiles();
+  ASSERT_EQ(files.size(), 4u);
+  for (const datagen::ToolElement& f : files) {
+    SCOPED_TRACE(f.name);
+    auto p = started();
+    p->place.elementfile = f.name;
+    bool loaded = false;
+    switch (f.reader) {
+      case datagen::ToolReader::OlderCubes: loaded = gp::cubebas4(*p); break;
+      case datagen::ToolReader::CurvesAcrossX: loaded = gp::curvxbas(*p); break;
+      case datagen::ToolReader::CurvesAcrossY: loaded = gp::curvybas(*p); break;
+      case datagen::ToolReader::CurvesAcrossZ: loaded = gp::curvzbas(*p); break;
+    }
+    ASSERT_TRUE(loaded);
+    expectNoReport(*p, f.name);
+    const SceneStore& s = p->scene;
+    // The point slots that hold points, the two points at the origin of each cube left out.
+    std::vector<long> drawn;
+    if (f.reader == datagen::ToolReader::OlderCubes) {
+      const double counts[4] = {s.nseg1, s.nseg2, s.nseg3, s.nseg4};
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(counts[k], 0) << "section " << k;
+        for (long i = 2000L * k + 1; i <= 2000L * k + static_cast<long>(counts[k]); ++i) {
+          if (i % 10 != 9 && i % 10 != 0) drawn.push_back(i);
+        }
+      }
+      // No cube of the fourth section in the slots of the solid painter's framing points.
+      EXPECT_LE(s.nseg4, 1000);
+      expectFaceRules(s, f.name, 1, gp::kClearedSlots, 6, 9);
+    } else {
+      EXPECT_GT(s.nsingle, 0);
+      EXPECT_EQ(s.grpn[10], p->curves.cvcount * (3 * p->curves.cvfine - 2));
+      for (long i = 1; i <= static_cast<long>(s.nsingle); ++i) drawn.push_back(i);
+      expectFaceRules(s, f.name, 1, 0, 10, 10);  // the wire colour
+    }
+    // Drawn at a size that shows it: wider and taller than a sixth of the drawing area.
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (long i : drawn) {
+      left = std::min(left, s.sx[i]), right = std::max(right, s.sx[i]);
+      top = std::min(top, s.sy[i]), bottom = std::max(bottom, s.sy[i]);
+    }
+    EXPECT_GT(right - left, 897 / 6);
+    EXPECT_GT(bottom - top, 581 / 6);
+    for (long i : drawn) {
+      EXPECT_GE(s.sx[i], 0) << "point " << i;
+      EXPECT_LT(s.sx[i], 897) << "point " << i;
+      EXPECT_GE(s.sy[i], 0) << "point " << i;
+      EXPECT_LT(s.sy[i], 581) << "point " << i;
+    }
+  }
 }
 
 TEST_F(ShippedData, ElementFilesKeepTheRulesOfPlacedElements) {

@@ -128,14 +128,7 @@ bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
 
 bool cuberows(Program& p, CubeAxis axis) {
   if (p.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(p, p.scene.file1, axis);
-  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, "cube rows");
-  if (!in) return false;
-  if (!readCubeRows(p, *in, axis)) return false;
-  tranrun(p, *in);
-  in->close();
-  p.scene.segmode = 2;
-  linegroups(p);
-  return true;
+  return loadAndPaint(p, "cube rows", 2, [&](ItemReader& in) { return readCubeRows(p, in, axis); });
 }
 
 void axbas(Program& p) { cuberows(p, CubeAxis::X); }

@@ -27,8 +27,10 @@ void checkPointSlot(ItemReader& in, double value, const std::string& what) {
   }
 }
 
-void readFraming(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
-                 const char* list) {
+}  // namespace
+
+void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
+                      const char* list) {
   for (;;) {
     double face = in.readNumber();
     double count = in.readNumber();
@@ -44,8 +46,6 @@ void readFraming(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slot
     w.set(framing[*slot], count);
   }
 }
-
-}  // namespace
 
 void findkeyword(ItemReader& in, std::string& last, std::string_view keyword) {
   while (last != keyword) {
@@ -67,6 +67,17 @@ std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std:
     p.report.error("cannot load " + std::string(what) + ": " + e.what());
     return std::nullopt;
   }
+}
+
+bool loadAndPaint(Program& p, std::string_view what, double segmode,
+                  const std::function<bool(ItemReader& in)>& read) {
+  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, what);
+  if (!in || !read(*in)) return false;
+  tranrun(p, *in);
+  in->close();
+  p.scene.segmode = segmode;
+  linegroups(p);
+  return true;
 }
 
 CubeBox readBox(ItemReader& in) {
@@ -139,7 +150,7 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
 }
 
 bool loadStaged(Program& p, std::string_view what,
-                const std::function<void(SceneWrites& w)>& read) {
+                const std::function<void(SceneWrites& w)>& read, Clear clear) {
   SceneWrites w;
   try {
     read(w);
@@ -147,7 +158,13 @@ bool loadStaged(Program& p, std::string_view what,
     p.report.error("cannot load " + std::string(what) + ": " + e.what());
     return false;
   }
-  clearscene(p);
+  if (clear == Clear::Store) {
+    clearscene(p);
+  } else {
+    SceneStore& s = p.scene;
+    for (int g = 1; g <= kGroups; ++g) s.grpn[g] = 0;
+    s.nseg1 = s.nseg2 = s.nseg3 = s.nseg4 = s.nsingle = 0;
+  }
   w.apply();
   for (const std::string& note : w.notes()) p.report.error(note);
   return true;
@@ -234,9 +251,9 @@ bool readElement(Program& p, ItemReader& in) {
     }
 
     findkeyword(in, last, "AUTOFRAMING1:");
-    readFraming(in, w, s, s.framing1, "AUTOFRAMING1:");
+    readFramingPairs(in, w, s, s.framing1, "AUTOFRAMING1:");
     findkeyword(in, last, "AUTOFRAMING2:");
-    readFraming(in, w, s, s.framing2, "AUTOFRAMING2:");
+    readFramingPairs(in, w, s, s.framing2, "AUTOFRAMING2:");
   });
 }
 

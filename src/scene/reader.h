@@ -36,15 +36,28 @@ class SceneWrites {
   std::vector<std::string> notes_;
 };
 
+// What a load clears before its writes are made: the whole store (clearscene), or only the
+// line-group and segment counts (the curved-element readers).
+enum class Clear { Store, Counts };
+
 // A load of the scene store: `read` reads the whole file, staging its writes in `w`. When it
-// ends without fault the store is cleared (clearscene), the writes are made and the notes
+// ends without fault the store is cleared as `clear` says, the writes are made and the notes
 // reported, and the result is true. A fault is reported as "cannot load <what>: ..." and
 // changes nothing.
-bool loadStaged(Program& p, std::string_view what, const std::function<void(SceneWrites& w)>& read);
+bool loadStaged(Program& p, std::string_view what, const std::function<void(SceneWrites& w)>& read,
+                Clear clear = Clear::Store);
 
 // Opens datah/<name> for reading. A name that is not a plain file name, or a file that
 // cannot be read, is reported as "cannot load <what> ..." and gives nullopt.
 std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std::string_view what);
+
+// The path of a reader that opens its own file: opens datah/<elementfile>, reads it with
+// `read` (a staged load, true when made), runs the transformation script on the rest of the
+// file, closes it, sets `segmode` and paints through linegroups. A file that cannot be
+// opened or read changes nothing and gives false; a failing script is reported and the
+// load still closes and paints.
+bool loadAndPaint(Program& p, std::string_view what, double segmode,
+                  const std::function<bool(ItemReader& in)>& read);
 
 // The keyword search: while `last` (the item last read, kept between the searches of one
 // call and empty at its start) is not exactly `keyword`, reads the next item as text into
@@ -76,6 +89,12 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& box, double turn, d
 // record read, the end record included, stores its turn and colour at its cube number.
 void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int limit,
                   CubeCounters& c);
+
+// A framing list of face, count pairs into `framing` (framing1 or framing2), up to the end
+// pair (count 9999), which sets the count of its own face to 0. Each face read goes to
+// facenum. A face outside 0..10000 is a fault naming `list`.
+void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
+                      const char* list);
 
 // The element reader on a file that is already open: reads the twelve sections, and when
 // the whole file was read without fault clears the store and fills it. On a fault nothing

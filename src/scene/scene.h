@@ -13,6 +13,15 @@ void linegroups(Program& p);
 // True when the element was loaded (a failing transformation script still loads it); a
 // refused load is reported and leaves the store and the picture as they were.
 bool stbas(Program& p);
+// The readers of datah/<elementfile> that no window offers. Each runs the file's script and
+// paints; it gives true when the file was loaded (a failing script still loads it), and a
+// refused file is reported and leaves the store and the picture as they were.
+// The older cube layout: four sections of single cubes and framing pairs; segmode 2.
+bool cubebas4(Program& p);
+// Curved elements, their arcs laid across the x, y or z axis; segmode 3.
+bool curvxbas(Program& p);
+bool curvybas(Program& p);
+bool curvzbas(Program& p);
 // The transformation script on the open file scene.file1.
 void tranrun(Program& p);
 // Start-up: the start configuration and the three start groups.

@@ -13,6 +13,7 @@ const ToolGroup& colourMacroGroup();
 const ToolGroup& lineToolGroup();
 const ToolGroup& quadToolGroup();
 const ToolGroup& shadeToolGroup();
+const ToolGroup& readersGroup();
 const ToolGroup& axisStepsGroup();
 const ToolGroup& runLengthGroup();
 const ToolGroup& paletteEditorGroup();

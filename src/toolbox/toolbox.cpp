@@ -72,6 +72,7 @@ const std::vector<const ToolGroup*>& toolGroups() {
       &lineToolGroup(),
       &quadToolGroup(),
       &shadeToolGroup(),
+      &readersGroup(),
       &axisStepsGroup(),
       &runLengthGroup(),
       &paletteEditorGroup(),

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model.h"
+#include "olderfiles.h"
 
 namespace datagen {
 
@@ -358,6 +359,7 @@ std::vector<DataFile> dataSet() {
     for (const Cut& c : kCuts) datah(panelFileName(v.tag, c.tag), panel(v, c));
   }
   datah("cmacro.txt", cmacroFile());
+  for (ToolElement& f : toolElementFiles()) datah(std::move(f.name), std::move(f.bytes));
   files.push_back({"pals", std::string(kPaletteName) + ".pal", paletteBytes()});
   return files;
 }

@@ -1,0 +1,42 @@
+// Loading element files of the older cube layout and of the curved-element layout: the file
+// name typed into a box, one button a reader.
+#include <string>
+
+#include "platform/forms.h"
+#include "program.h"
+#include "scene/scene.h"
+#include "toolbox/groups.h"
+
+namespace gp {
+
+namespace {
+
+// The element file typed into the box, blanks around it trimmed, becomes the element file of
+// the placement state; then `reader` loads it.
+void loadTyped(Program& p, bool (*reader)(Program&)) {
+  const std::string& typed = p.toolbox().box("elementfilebox").text;
+  const auto first = typed.find_first_not_of(" \t");
+  const auto last = typed.find_last_not_of(" \t");
+  p.place.elementfile = first == std::string::npos ? "" : typed.substr(first, last - first + 1);
+  reader(p);
+}
+
+}  // namespace
+
+const ToolGroup& readersGroup() {
+  static const ToolGroup group{
+      "readers",
+      "Older cube and curved element files",
+      {
+          toolBox("elementfilebox", "Element file in datah (name.txt)").wide(4),
+          toolButton("cubebas4", "Load older cube file",
+                     [](Program& p) { loadTyped(p, cubebas4); })
+              .row(),
+          toolButton("curvxbas", "Load curves across X", [](Program& p) { loadTyped(p, curvxbas); }),
+          toolButton("curvybas", "Load curves across Y", [](Program& p) { loadTyped(p, curvybas); }),
+          toolButton("curvzbas", "Load curves across Z", [](Program& p) { loadTyped(p, curvzbas); }),
+      }};
+  return group;
+}
+
+}  // namespace gp
