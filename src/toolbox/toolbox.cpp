@@ -1,6 +1,7 @@
 #include "toolbox/toolbox.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -15,12 +16,13 @@ namespace {
 // Layout in twips: groups are framed boxes stacked in columns of four cells.
 constexpr int kCell = 1380;
 constexpr int kGap = 60;           // between cells and rows
-constexpr int kPad = 120;          // inside a group's frame
-constexpr int kTitleHeight = 330;  // the group's title line
-constexpr int kButtonHeight = 480; // two lines of caption
-constexpr int kLineHeight = 225;   // one line of a label
-constexpr int kBoxHeight = 300;
-constexpr int kMargin = 120;       // around and between groups and columns
+constexpr int kPad = 90;           // inside a group's frame
+constexpr int kTitleHeight = 300;  // the group's title line
+constexpr int kButtonHeight = 420; // two lines of caption
+constexpr int kLineHeight = 210;   // one line of a label
+constexpr int kBoxHeight = 285;
+constexpr int kMargin = 90;        // around and between groups and columns
+constexpr int kBesideGap = 120;    // between the main window and this one
 constexpr int kColumnWidth = 2 * kPad + 4 * kCell + 3 * kGap;
 // The tallest column: the window fits a 1280 x 800 screen with its frame and title bar.
 constexpr int kMaxHeight = 700 * forms::kTwipsPerPixel;
@@ -60,6 +62,50 @@ int layoutGroup(const ToolGroup& group, std::vector<Placed>& out) {
   return top + rowHeight + kPad;
 }
 
+// The height of a column holding groups first..last, margins included.
+int columnHeight(const std::vector<int>& heights, std::size_t first, std::size_t last) {
+  int h = kMargin;
+  for (std::size_t i = first; i <= last; ++i) h += heights[i] + kMargin;
+  return h;
+}
+
+// Splits the groups, in their order, into the fewest columns that fit kMaxHeight, balanced
+// so that the tallest column is as short as it can be; returns each column's first group.
+std::vector<std::size_t> columnStarts(const std::vector<int>& heights) {
+  const std::size_t n = heights.size();
+  if (n == 0) return {0};
+  // best[k][j]: the least tallest column of groups 0..j-1 in k columns, with where the last
+  // column starts.
+  constexpr int kNone = std::numeric_limits<int>::max();
+  for (std::size_t k = 1; k <= n; ++k) {
+    std::vector<std::vector<int>> best(k + 1, std::vector<int>(n + 1, kNone));
+    std::vector<std::vector<std::size_t>> start(k + 1, std::vector<std::size_t>(n + 1, 0));
+    best[0][0] = 0;
+    for (std::size_t c = 1; c <= k; ++c) {
+      for (std::size_t j = 1; j <= n; ++j) {
+        for (std::size_t s = c - 1; s < j; ++s) {
+          if (best[c - 1][s] == kNone) continue;
+          const int tallest = std::max(best[c - 1][s], columnHeight(heights, s, j - 1));
+          if (tallest < best[c][j]) {
+            best[c][j] = tallest;
+            start[c][j] = s;
+          }
+        }
+      }
+    }
+    if (best[k][n] <= kMaxHeight || k == n) {
+      std::vector<std::size_t> firsts(k);
+      std::size_t j = n;
+      for (std::size_t c = k; c >= 1; --c) {
+        firsts[c - 1] = start[c][j];
+        j = start[c][j];
+      }
+      return firsts;
+    }
+  }
+  return {0};
+}
+
 }  // namespace
 
 const std::vector<const ToolGroup*>& toolGroups() {
@@ -81,14 +127,18 @@ const std::vector<const ToolGroup*>& toolGroups() {
 }
 
 Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", {}) {
-  int x = kMargin, y = kMargin, bottom = 0, columns = 1;
-  for (const ToolGroup* group : toolGroups()) {
-    std::vector<Placed> placed;
-    const int height = layoutGroup(*group, placed);
-    if (y > kMargin && y + height > kMaxHeight) {
+  const auto& groups = toolGroups();
+  std::vector<std::vector<Placed>> placed(groups.size());
+  std::vector<int> heights;
+  for (std::size_t i = 0; i < groups.size(); ++i) heights.push_back(layoutGroup(*groups[i], placed[i]));
+  const std::vector<std::size_t> firsts = columnStarts(heights);
+  int x = kMargin, y = kMargin, bottom = 0;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const ToolGroup* group = groups[i];
+    const int height = heights[i];
+    if (i > 0 && std::find(firsts.begin(), firsts.end(), i) != firsts.end()) {
       x += kColumnWidth + kMargin;
       y = kMargin;
-      ++columns;
     }
     const std::string name = group->name;
     make<forms::FrameShape>(name + "group", forms::Rect{x, y, kColumnWidth, height}, kFrameColour);
@@ -97,7 +147,7 @@ Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", 
                                      group->title);
     title.fontBold = true;
     title.foreColour = kTitleColour;
-    for (const Placed& at : placed) {
+    for (const Placed& at : placed[i]) {
       const ToolItem& item = *at.item;
       const int left = x + at.left, top = y + at.top;
       forms::Control* made = nullptr;
@@ -129,13 +179,14 @@ Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", 
     y += height + kMargin;
     bottom = std::max(bottom, y);
   }
+  const int columns = static_cast<int>(firsts.size());
   client.width = columns * (kColumnWidth + kMargin) + kMargin;
   client.height = bottom;
 }
 
 void Toolbox::placeBeside(const forms::Window& main, const forms::Rect& screen) {
   const int right = screen.left + screen.width, lower = screen.top + screen.height;
-  int left = main.client.left + main.client.width + kMargin;
+  int left = main.client.left + main.client.width + kBesideGap;
   if (left + client.width > right) left = right - client.width;
   client.left = std::max(left, screen.left);
   int top = main.client.top;
