@@ -201,10 +201,12 @@ void expectFaceRules(const SceneStore& s, const std::string& what, long first, l
              d = at(s, corners[3]);
     EXPECT_TRUE(sameWay(minus(b, a), minus(d, c))) << "a-b and c-d run apart";
     EXPECT_TRUE(sameWay(minus(c, a), minus(d, b))) << "a-c and b-d run apart";
-    // Colour c and its two shades lie in the palette file's entries and can be told apart.
+    // Colour c, its light shade and its two dark shades lie in the palette file's entries and
+    // can be told apart.
     const double col = s.facecol[f];
-    ASSERT_GE(col, 1);
+    ASSERT_GE(col - 1, 1);
     ASSERT_LE(col + 2, 236);
+    EXPECT_GT(distance(entryRgb(s, col - 1), entryRgb(s, col)), 10);
     EXPECT_GT(distance(entryRgb(s, col), entryRgb(s, col + 1)), 10);
     EXPECT_GT(distance(entryRgb(s, col + 1), entryRgb(s, col + 2)), 10);
     // Framing: whole counts, and lines no closer than 4 units on the face.

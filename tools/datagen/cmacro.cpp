@@ -11,14 +11,6 @@ namespace datagen {
 
 namespace {
 
-// Palette entry of ramp hue `hue` (index into kRampHues) at level `level` (index into
-// kRampLevels), and of grey `grey` (index into kGreyRamp): the families after the named ones.
-int rampColour(int hue, int level) {
-  const int first = 1 + 3 * static_cast<int>(kNamedFamilies.size() + kGreyRamp.size());
-  return first + 3 * (hue * static_cast<int>(kRampLevels.size()) + level);
-}
-int greyColour(int grey) { return 1 + 3 * (static_cast<int>(kNamedFamilies.size()) + grey); }
-
 constexpr int kRed = 0, kOrange = 1, kYellow = 2, kBlue = 5, kViolet = 6;
 
 // A range as it shows: `colour` is the colour of its first face and every further face steps

@@ -16,9 +16,13 @@ namespace datagen {
 
 namespace {
 
-constexpr int kFamilies = static_cast<int>(kNamedFamilies.size() + kGreyRamp.size() +
-                                           kRampHues.size() * kRampLevels.size());
-static_assert(3 * kFamilies + 2 == kPaletteEntries, "families and the last two fill the palette");
+constexpr int kNamed = static_cast<int>(kNamedFamilies.size());
+constexpr int kRampFamilies =
+    static_cast<int>(kGreyRamp.size() + kRampHues.size() * kRampLevels.size());
+static_assert(4 * kNamed + 3 * kRampFamilies + 2 == kPaletteEntries,
+              "families and the last two fill the palette");
+// The first entry of the ramp families.
+constexpr int kFirstRamp = 1 + 4 * kNamed;
 
 int clampComponent(double v) {
   long r = std::lround(v);
@@ -39,15 +43,20 @@ Rgb atLevel(Rgb hue, double level) {
 }  // namespace
 
 std::array<Rgb, kPaletteEntries> palette() {
-  std::vector<Rgb> bases;
-  for (const Family& f : kNamedFamilies) bases.push_back(f.base);
-  for (int g : kGreyRamp) bases.push_back({g, g, g});
+  std::vector<Rgb> ramp;
+  for (int g : kGreyRamp) ramp.push_back({g, g, g});
   for (Rgb hue : kRampHues) {
-    for (double level : kRampLevels) bases.push_back(atLevel(hue, level));
+    for (double level : kRampLevels) ramp.push_back(atLevel(hue, level));
   }
   std::array<Rgb, kPaletteEntries> pal{};
   std::size_t i = 0;
-  for (Rgb b : bases) {
+  for (const Family& f : kNamedFamilies) {
+    pal[i++] = scaled(f.base, kShadeLight);
+    pal[i++] = f.base;
+    pal[i++] = scaled(f.base, kShade1);
+    pal[i++] = scaled(f.base, kShade2);
+  }
+  for (Rgb b : ramp) {
     pal[i++] = b;
     pal[i++] = scaled(b, kShade1);
     pal[i++] = scaled(b, kShade2);
@@ -59,9 +68,16 @@ std::array<Rgb, kPaletteEntries> palette() {
 
 int colourOf(std::string_view family) {
   for (std::size_t k = 0; k < kNamedFamilies.size(); ++k) {
-    if (kNamedFamilies[k].name == family) return 1 + 3 * static_cast<int>(k);
+    if (kNamedFamilies[k].name == family) return 2 + 4 * static_cast<int>(k);
   }
   throw std::logic_error("no colour family " + std::string(family));
+}
+
+int greyColour(int grey) { return kFirstRamp + 3 * grey; }
+
+int rampColour(int hue, int level) {
+  return kFirstRamp + 3 * (static_cast<int>(kGreyRamp.size()) +
+                           hue * static_cast<int>(kRampLevels.size()) + level);
 }
 
 namespace {

@@ -30,8 +30,13 @@ std::optional<std::string> writeDataSet(const std::filesystem::path& root);
 // Palette entries 1..236 (index 0 of the array is entry 1).
 std::array<Rgb, kPaletteEntries> palette();
 
-// Palette index of the face colour of a named family (its shades follow it).
+// Palette index of the face colour of a named family (its light shade comes before it, its two
+// dark shades follow it).
 int colourOf(std::string_view family);
+// Palette index of ramp grey `grey` (index into kGreyRamp), and of ramp hue `hue` (index into
+// kRampHues) at level `level` (index into kRampLevels); their two dark shades follow them.
+int greyColour(int grey);
+int rampColour(int hue, int level);
 
 // The element file names: "st-post.txt", "st-beam.txt", "st-roof.txt" and the 32 panels.
 std::vector<std::string> elementFileNames();

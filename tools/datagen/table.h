@@ -23,14 +23,16 @@ struct Rgb {
 // ---------------------------------------------------------------------------------------------
 // Palette
 //
-// Colours come in families of three entries: c is the face colour, c + 1 the same material a
-// shade darker (faces of elements turned 90 or 270 degrees, and the framing lines of the
-// others), c + 2 darker again (framing lines of turned faces). Families start at entry 1 and
-// take three entries each; the named families come first, then a hue and grey ramp fills the
-// rest; the last two entries are white and black.
+// Colours come in families. A named family (the materials of the elements and start groups)
+// takes four entries around its face colour c: c - 1 the same material a shade lighter (faces
+// that the face classes lift, such as tops), c + 1 a shade darker (faces of elements turned 90
+// or 270 degrees, faces the face classes lower, and the framing lines of the others), c + 2
+// darker again (framing lines of those). The ramp families that follow take three entries:
+// c, c + 1, c + 2. Families start at entry 1; the last two entries are white and black.
 
-inline constexpr double kShade1 = 0.80;  // c + 1 = base x kShade1
-inline constexpr double kShade2 = 0.60;  // c + 2 = base x kShade2
+inline constexpr double kShadeLight = 1.22;  // c - 1 = base x kShadeLight
+inline constexpr double kShade1 = 0.80;      // c + 1 = base x kShade1
+inline constexpr double kShade2 = 0.60;      // c + 2 = base x kShade2
 inline constexpr int kPaletteEntries = 236;
 
 struct Family {
@@ -65,15 +67,14 @@ inline constexpr std::array<Family, 21> kNamedFamilies{{
 // The ramp that fills the families after the named ones: these greys, then every hue at every
 // level, in that order. A level up to 1 darkens the hue (base x level); a level above 1 mixes
 // it with white (level 1.5 is halfway to white).
-inline constexpr std::array<int, 9> kGreyRamp{{24, 48, 80, 112, 144, 176, 208, 232, 248}};
-inline constexpr std::array<Rgb, 8> kRampHues{{{255, 0, 0},
+inline constexpr std::array<int, 8> kGreyRamp{{24, 48, 80, 112, 144, 176, 208, 232}};
+inline constexpr std::array<Rgb, 7> kRampHues{{{255, 0, 0},
                                                {255, 128, 0},
                                                {255, 255, 0},
                                                {0, 200, 0},
                                                {0, 200, 200},
                                                {0, 96, 255},
-                                               {128, 0, 255},
-                                               {255, 0, 160}}};
+                                               {128, 0, 255}}};
 inline constexpr std::array<double, 6> kRampLevels{{0.35, 0.55, 0.75, 1.0, 1.35, 1.65}};
 // The last two entries, after the families.
 inline constexpr Rgb kPaletteLast2[2] = {{255, 255, 255}, {0, 0, 0}};
