@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/numbers.h"
 #include "program.h"
+#include "render/projection.h"
 #include "scene/scene.h"
 #include "scene/store.h"
 #include "toolbox/toolbox.h"
@@ -89,14 +90,11 @@ void paletteEntry(Program& p, const PaletteEntryBoxes& set) {
   p.scene.palb[*entry] = rgb[2];
 }
 
-// The controls of the palette-name prompt.
-constexpr std::array<const char*, 3> kNamePrompt{"palnamebox", "palsavego", "palloadgo"};
-
-void closeNamePrompt(Program& p) {
-  Toolbox& t = p.toolbox();
-  for (const char* name : kNamePrompt) t.setShown(name, false);
-  t.box("palnamebox").text.clear();
-}
+// The palette-name prompt: its box with the go button of a save or of a load, or both when
+// it closes.
+const ToolPanel kSavePrompt{{"palnamebox"}, {"palsavego"}};
+const ToolPanel kLoadPrompt{{"palnamebox"}, {"palloadgo"}};
+const ToolPanel kNamePrompt{{"palnamebox"}, {"palsavego", "palloadgo"}};
 
 // palname := the palette-name box, then `transfer` (savepalette or getpalette). A failure
 // that it reports puts the former name back and keeps the prompt open.
@@ -109,10 +107,8 @@ void paletteByName(Program& p, void (*transfer)(Program&)) {
     p.scene.palname = previous;
     return;
   }
-  closeNamePrompt(p);
+  closePanel(p, kNamePrompt);
 }
-
-void openNamePrompt(Program& p, const char* go) { openPanel(p, {"palnamebox", go}, "palnamebox"); }
 
 }  // namespace
 
@@ -165,9 +161,7 @@ void bgcolorentry(Program& p) {
   t.control("palhint").text.clear();
   t.setShown("palhint", false);
   t.setShown("palramphint", true);
-  Canvas& c = p.viewport();
-  const Colour bg = backgroundColour(p.scene);
-  for (int y = 2; y <= 1010; ++y) c.line(2, static_cast<float>(y), 1450, static_cast<float>(y), bg);
+  clearviewport(p, 2);
 }
 
 void palramphint(Program& p) {
@@ -235,8 +229,8 @@ void paleditclose(Program& p) {
   hidePanel(p, {"palhint", "palramp", "palnamebox", "palsavego", "palloadgo"});
 }
 
-void palsaveask(Program& p) { openNamePrompt(p, "palsavego"); }
-void palloadask(Program& p) { openNamePrompt(p, "palloadgo"); }
+void palsaveask(Program& p) { openPanel(p, kSavePrompt); }
+void palloadask(Program& p) { openPanel(p, kLoadPrompt); }
 
 void palsavego(Program& p) { paletteByName(p, savepalette); }
 void palloadgo(Program& p) { paletteByName(p, getpalette); }

@@ -8,68 +8,34 @@ namespace gp {
 
 namespace {
 
-void openlinebox(Program& p) {
-  openPanel(p, {"linep1", "linep2", "linecol", "enterlinebox", "escapelinebox"}, "linep1");
-}
+const ToolPanel kLinePanel{{"linep1", "linep2", "linecol"}, {"enterlinebox", "escapelinebox"}};
+const ToolPanel kQuadPanel{{"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "quadcol"},
+                           {"enterquadbox", "escapequadbox"}};
+const ToolPanel kShadePanel{{"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol"},
+                            {"entershadebox", "escapeshadebox"}};
 
-void closelinebox(Program& p) {
-  emptyBoxes(p, {"linep1", "linep2"});
-  hidePanel(p, {"linep1", "linep2", "linecol", "enterlinebox", "escapelinebox"});
-}
-
-void escapelinebox(Program& p) { closelinebox(p); }
-
+void openlinebox(Program& p) { openPanel(p, kLinePanel); }
+void escapelinebox(Program& p) { closePanel(p, kLinePanel, "linecol"); }
 void enterlinebox(Program& p) {
-  const double point1 = boxNumber(p, "linep1"), point2 = boxNumber(p, "linep2");
-  const double colour = boxNumber(p, "linecol");
-  closelinebox(p);
-  drawToolLine(p, point1, point2, colour);
+  const auto v = panelNumbers(p, kLinePanel);  // point 1, point 2, colour
+  closePanel(p, kLinePanel, "linecol");
+  drawToolLine(p, v[0], v[1], v[2]);
 }
 
-void openquadbox(Program& p) {
-  openPanel(p,
-            {"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "quadcol", "enterquadbox",
-             "escapequadbox"},
-            "quadp1");
-}
-
-void closequadbox(Program& p) {
-  emptyBoxes(p, {"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "quadcol"});
-  hidePanel(p, {"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "quadcol", "enterquadbox",
-                "escapequadbox"});
-}
-
-void escapequadbox(Program& p) { closequadbox(p); }
-
+void openquadbox(Program& p) { openPanel(p, kQuadPanel); }
+void escapequadbox(Program& p) { closePanel(p, kQuadPanel); }
 void enterquadbox(Program& p) {
-  const double point1 = boxNumber(p, "quadp1"), point2 = boxNumber(p, "quadp2");
-  const double point3 = boxNumber(p, "quadp3"), point4 = boxNumber(p, "quadp4");
-  const double steps = boxNumber(p, "quadn"), colour = boxNumber(p, "quadcol");
-  closequadbox(p);
-  drawQuadHatch(p, point1, point2, point3, point4, steps, colour);
+  const auto v = panelNumbers(p, kQuadPanel);  // points 1 to 4, steps, colour
+  closePanel(p, kQuadPanel);
+  drawQuadHatch(p, v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
-void openshadebox(Program& p) {
-  openPanel(p,
-            {"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol", "entershadebox",
-             "escapeshadebox"},
-            "shadep1");
-}
-
-void closeshadebox(Program& p) {
-  emptyBoxes(p, {"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol"});
-  hidePanel(p, {"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol",
-                "entershadebox", "escapeshadebox"});
-}
-
-void escapeshadebox(Program& p) { closeshadebox(p); }
-
+void openshadebox(Program& p) { openPanel(p, kShadePanel); }
+void escapeshadebox(Program& p) { closePanel(p, kShadePanel); }
 void entershadebox(Program& p) {
-  const double point1 = boxNumber(p, "shadep1"), point2 = boxNumber(p, "shadep2");
-  const double point3 = boxNumber(p, "shadep3"), point4 = boxNumber(p, "shadep4");
-  const double count = boxNumber(p, "shaden"), colour = boxNumber(p, "shadecol");
-  closeshadebox(p);
-  drawRuledSurface(p, point1, point2, point3, point4, count, colour);
+  const auto v = panelNumbers(p, kShadePanel);  // points 1 to 4, count, colour
+  closePanel(p, kShadePanel);
+  drawRuledSurface(p, v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 }  // namespace

@@ -9,14 +9,11 @@ namespace gp {
 
 namespace {
 
+const ToolPanel kFacePanel{{"facenumbox"}, {"enterfacebox", "escapefacebox"}};
+
 void openfacebox(Program& p, double mode) {
   p.tool.facepaintmode = mode;
-  openPanel(p, {"facenumbox", "enterfacebox", "escapefacebox"}, "facenumbox");
-}
-
-void closefacebox(Program& p) {
-  emptyBoxes(p, {"facenumbox"});
-  hidePanel(p, {"facenumbox", "enterfacebox", "escapefacebox"});
+  openPanel(p, kFacePanel);
 }
 
 }  // namespace
@@ -24,11 +21,11 @@ void closefacebox(Program& p) {
 void openfacebox1(Program& p) { openfacebox(p, 1); }
 void openfacebox2(Program& p) { openfacebox(p, 2); }
 
-void escapefacebox(Program& p) { closefacebox(p); }
+void escapefacebox(Program& p) { closePanel(p, kFacePanel); }
 
 void enterfacebox(Program& p) {
   p.scene.facenum = boxNumber(p, "facenumbox");
-  closefacebox(p);
+  closePanel(p, kFacePanel);
   if (p.tool.facepaintmode == 1) {
     paintface(p);
   } else if (p.tool.facepaintmode == 2) {

@@ -13,20 +13,13 @@ namespace gp {
 
 namespace {
 
+const ToolPanel kFillPanel{{"fillfacebox", "fillcolbox"}, {"enterfillbox", "escapefillbox"}};
+const ToolPanel kMacroPanel{{"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"},
+                            {"entermacrobox", "escapemacrobox"}};
+
 void openFill(Program& p, std::string mode) {
   p.tool.fillmode = std::move(mode);
-  openPanel(p, {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"}, "fillfacebox");
-}
-
-void closeFill(Program& p) {
-  emptyBoxes(p, {"fillfacebox", "fillcolbox"});
-  hidePanel(p, {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"});
-}
-
-void closeMacro(Program& p) {
-  emptyBoxes(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"});
-  hidePanel(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr",
-                "entermacrobox", "escapemacrobox"});
+  openPanel(p, kFillPanel);
 }
 
 }  // namespace
@@ -38,7 +31,7 @@ void openfillbox2(Program& p) { openFill(p, "J2"); }
 void enterfillbox(Program& p) {
   p.tool.fillfacenum = boxNumber(p, "fillfacebox");
   p.paint.framecol = boxNumber(p, "fillcolbox");
-  closeFill(p);
+  closePanel(p, kFillPanel);
   const double colour = p.paint.framecol;
   if (colour >= 1 && colour <= 236) {
     fillface(p);
@@ -51,21 +44,17 @@ void enterfillbox(Program& p) {
 void enterfillbox1(Program& p) { enterfillbox(p); }
 void enterfillbox2(Program& p) { enterfillbox(p); }
 
-void escapefillbox(Program& p) { closeFill(p); }
+void escapefillbox(Program& p) { closePanel(p, kFillPanel); }
 
-void openmacrobox(Program& p) {
-  openPanel(p, {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr", "entermacrobox",
-                "escapemacrobox"},
-            "macrofirst");
-}
+void openmacrobox(Program& p) { openPanel(p, kMacroPanel); }
 
 void entermacrobox(Program& p) {
-  colourmacro(p, boxNumber(p, "macrofirst"), boxNumber(p, "macrolast"),
-              boxNumber(p, "macrostep"), boxNumber(p, "macrocol"), boxNumber(p, "macroincr"));
-  closeMacro(p);
+  const auto v = panelNumbers(p, kMacroPanel);  // first, last, step, colour, increment
+  colourmacro(p, v[0], v[1], v[2], v[3], v[4]);
+  closePanel(p, kMacroPanel);
 }
 
-void escapemacrobox(Program& p) { closeMacro(p); }
+void escapemacrobox(Program& p) { closePanel(p, kMacroPanel); }
 
 const ToolGroup& fillGroup() {
   static const ToolGroup group{

@@ -10,16 +10,18 @@ namespace gp {
 
 namespace {
 
+// Five of the panel's six controls; the sixth, the hint, only showpaintitem shows.
+const ToolPanel kPaintPanel{{"paintclassa", "paintclassb"},
+                            {"paintprompt", "enterpaintbox", "escapepaintbox"}};
+
 void openpaintbox(Program& p, double mode) {
   p.tool.paintmode = mode;
-  openPanel(p, {"paintprompt", "paintclassa", "paintclassb", "enterpaintbox", "escapepaintbox"},
-            "paintclassa");
+  openPanel(p, kPaintPanel);
 }
 
 void closepaintbox(Program& p) {
-  emptyBoxes(p, {"paintclassa", "paintclassb"});
-  hidePanel(p, {"paintprompt", "paintclassa", "paintclassb", "enterpaintbox", "escapepaintbox",
-                "painthint"});
+  closePanel(p, kPaintPanel);
+  p.toolbox().setShown("painthint", false);
 }
 
 }  // namespace

@@ -216,10 +216,26 @@ void Toolbox::setShown(std::string_view name, bool shown) {
   }
 }
 
-void openPanel(Program& p, std::initializer_list<std::string_view> names, std::string_view focus) {
+void openPanel(Program& p, const ToolPanel& panel) {
   Toolbox& t = p.toolbox();
-  for (std::string_view name : names) t.setShown(name, true);
-  t.setFocus(t.control(focus));
+  for (std::string_view name : panel.boxes) t.setShown(name, true);
+  for (std::string_view name : panel.others) t.setShown(name, true);
+  if (!panel.boxes.empty()) t.setFocus(t.control(panel.boxes.front()));
+}
+
+void closePanel(Program& p, const ToolPanel& panel, std::string_view kept) {
+  Toolbox& t = p.toolbox();
+  for (std::string_view name : panel.boxes) {
+    if (name != kept) t.box(name).text.clear();
+    t.setShown(name, false);
+  }
+  for (std::string_view name : panel.others) t.setShown(name, false);
+}
+
+std::vector<double> panelNumbers(Program& p, const ToolPanel& panel) {
+  std::vector<double> numbers;
+  for (std::string_view name : panel.boxes) numbers.push_back(boxNumber(p, name));
+  return numbers;
 }
 
 void hidePanel(Program& p, std::initializer_list<std::string_view> names) {

@@ -86,9 +86,19 @@ class Toolbox : public forms::Window {
   void setShown(std::string_view name, bool shown);
 };
 
-// The panel operations' common steps, on controls of the Tools window.
-// Shows the named controls and puts the focus into `focus`.
-void openPanel(Program& p, std::initializer_list<std::string_view> names, std::string_view focus);
+// A panel of a tool: the boxes its enter operation reads and its other controls (buttons,
+// a prompt). Its open operation shows them all with the focus in the first box; entering or
+// escaping empties the boxes and hides them all.
+struct ToolPanel {
+  std::vector<std::string_view> boxes;
+  std::vector<std::string_view> others;
+};
+void openPanel(Program& p, const ToolPanel& panel);
+// Empties the panel's boxes, all but `kept`, and hides the panel.
+void closePanel(Program& p, const ToolPanel& panel, std::string_view kept = {});
+// The numbers the panel's boxes begin with (0 for a box that begins with none), in order.
+std::vector<double> panelNumbers(Program& p, const ToolPanel& panel);
+
 // Hides the named controls.
 void hidePanel(Program& p, std::initializer_list<std::string_view> names);
 // Empties the named text boxes.
