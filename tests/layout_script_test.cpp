@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "script_cases.h"
 #include "testutil.h"
 
 namespace {
@@ -280,8 +281,6 @@ TEST_P(LayoutScript, HiddenLayoutWindowTakesNoClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Painting tests' fixture: faces placed by hand in a program whose palette entry i is drawn
-// as colour i, and the runs of colour of a recorded drawing.
+// as colour i, and the runs of colour and the paints of a recorded drawing.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,27 @@ inline std::vector<std::pair<long, int>> colourRuns(const Lines& lines) {
   for (const auto& l : lines) {
     if (runs.empty() || runs.back().first != l.colour) runs.push_back({l.colour, 0});
     ++runs.back().second;
+  }
+  return runs;
+}
+
+// Whether `l` is one of the lines that clear the drawing area before a paint.
+inline bool isClearLine(const gp::RecordingCanvas::Line& l) {
+  return l.y1 == l.y2 && (l.x1 == 1 || l.x1 == 2) && l.x2 == 1450;
+}
+
+// The wire lines of each paint: the runs between clears.
+inline std::vector<Lines> paints(const gp::RecordingCanvas& rec) {
+  std::vector<Lines> runs;
+  bool inRun = false;
+  for (const auto& l : rec.lines) {
+    if (isClearLine(l)) {
+      inRun = false;
+      continue;
+    }
+    if (!inRun) runs.emplace_back();
+    inRun = true;
+    runs.back().push_back(l);
   }
   return runs;
 }

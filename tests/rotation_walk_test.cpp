@@ -13,6 +13,7 @@
 #include "mainwindow/tarvel.h"
 #include "program.h"
 #include "session.h"
+#include "script_cases.h"
 #include "testutil.h"
 
 namespace {
@@ -143,9 +144,7 @@ TEST_P(RotationScripts, RightAfterThreeLeftwardSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, RotationScripts, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 // An eye set inside the square by a preset and SET: the walk moves x from there until the
 // value read back reaches the limit, then follows the square.
