@@ -1,14 +1,17 @@
 // Painting tests' fixture: faces placed by hand in a program whose palette entry i is drawn
-// as colour i, and the runs of colour and the paints of a recorded drawing.
+// as colour i, a small box element placed from a real view, and the runs of colour and the
+// paints of a recorded drawing.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
 #include "program.h"
+#include "scene/scene.h"
 #include "testutil.h"
 
 namespace gptest {
@@ -81,5 +84,38 @@ struct PaintScene {
     s().facecol[slot] = colour;
   }
 };
+
+// A box element of side 100 at the origin: its eight corners, the edges of its sides y = 0
+// and y = 100, the AUTOPLANE records `faces` and the framing lists `framing1`, `framing2`
+// (each list's end record added).
+inline std::string boxElement(const std::string& faces, const std::string& framing1,
+                              const std::string& framing2) {
+  return "WIRECOLORS:,1,1,1,1,1,1,1\r\nSTANDARD:\r\n"
+         "1,0,0,0\r\n2,100,0,0\r\n3,0,0,100\r\n4,100,0,100\r\n"
+         "5,0,100,0\r\n6,100,100,0\r\n7,0,100,100\r\n8,100,100,100\r\n9999,0,0,0\r\n"
+         "LINEG1:\r\n1,2\r\n3,4\r\n1,3\r\n2,4\r\n5,6\r\n7,8\r\n5,7\r\n6,8\r\n9999,9999\r\n"
+         "LINEG2:\r\n9999,9999\r\nLINEG3:\r\n9999,9999\r\nLINEG4:\r\n9999,9999\r\n"
+         "LINEG5:\r\n9999,9999\r\nAUTOCUBE400:\r\n9999,0,0,0,0,0,0,0,0\r\n"
+         "AUTOCUBE600:\r\n9999,0,0,0,0,0,0,0,0\r\nAUTOPLANE:\r\n" +
+         faces + "9999,0,0,0,0,0,0\r\nAUTOFRAMING1:\r\n" + framing1 +
+         "0,9999\r\nAUTOFRAMING2:\r\n" + framing2 + "0,9999\r\n";
+}
+
+// Places datah/st-box.txt as a girder of class 3 at the grid origin, with palette entry i
+// drawn as 256 i, seen from the start eye looking at z 50 with magnification 0.1.
+inline void placeBox(gp::Program& p) {
+  for (int i = 1; i <= 236; ++i) p.scene.palg[i] = i;  // entry i drawn as 256 i
+  p.view.perpx = 1850;
+  p.view.perpy = -1850;
+  p.view.perpz = 830;
+  p.view.focusz = 50;
+  p.view.mag = 0.1;
+  p.place.elementfile = "st-box.txt";
+  p.place.elementkind = "girder";
+  p.place.elementclass = 3;
+  p.place.gridx = 488;
+  p.place.gridy = 680;
+  gp::stbas(p);
+}
 
 }  // namespace gptest
