@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "mainwindow/tarvel.h"
+#include "paint_fixture.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
-#include "paint_fixture.h"
 #include "program.h"
 #include "script_cases.h"
 #include "session.h"
@@ -176,7 +176,9 @@ std::vector<ScriptCase> scriptCases() {
 
 class AxisStepScripts : public ::testing::TestWithParam<bool> {};
 
-TEST_P(AxisStepScripts, BoxTexts) { gptest::expectScriptCases(scriptCases(), GetParam(), "--tools"); }
+TEST_P(AxisStepScripts, BoxTexts) {
+  gptest::expectScriptCases(scriptCases(), GetParam(), "--tools");
+}
 
 INSTANTIATE_TEST_SUITE_P(AxisSteps, AxisStepScripts, ::testing::Values(false, true),
                          gptest::frontEndName);

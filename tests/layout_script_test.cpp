@@ -280,7 +280,6 @@ TEST_P(LayoutScript, HiddenLayoutWindowTakesNoClicks) {
   EXPECT_FALSE(dir.exists("designs/roofs1.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(),
-                         gptest::frontEndName);
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(), gptest::frontEndName);
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
-#include "platform/canvas.h"
 #include "paint_fixture.h"
+#include "platform/canvas.h"
 #include "program.h"
 #include "render/render.h"
 #include "script_cases.h"

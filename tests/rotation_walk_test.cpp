@@ -12,8 +12,8 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
-#include "session.h"
 #include "script_cases.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {

@@ -88,9 +88,7 @@ class FileLoader {
   }
   bool load(const std::string& text) { return load(text, reader_, name_); }
   bool load(const std::string& text, Reader reader) { return load(text, reader, name_); }
-  bool load(const std::string& text, const std::string& name) {
-    return load(text, reader_, name);
-  }
+  bool load(const std::string& text, const std::string& name) { return load(text, reader_, name); }
 
   // Runs `refusedLoad`, which must refuse its file: one report that holds each of `words`,
   // and the store, the picture and the lines drawn as they were.
