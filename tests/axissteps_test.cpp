@@ -216,6 +216,7 @@ TEST(AxisSteps, CanvasTheSameHeadlessAndInTheWindow) {
 
 namespace {
 
+using gptest::expectSameLines;
 using gptest::paints;
 
 // A view for SET: eye, focal point and magnification as typed; the shifts at their defaults.
@@ -248,18 +249,6 @@ struct Recorded {
     return record([&] { t.cventerbtn.onClick(); });
   }
 };
-
-void expectSameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
-  ASSERT_EQ(a.size(), b.size());
-  ASSERT_FALSE(a.empty());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(a[i].x1, b[i].x1, 1e-3) << i;
-    EXPECT_NEAR(a[i].y1, b[i].y1, 1e-3) << i;
-    EXPECT_NEAR(a[i].x2, b[i].x2, 1e-3) << i;
-    EXPECT_NEAR(a[i].y2, b[i].y2, 1e-3) << i;
-    EXPECT_EQ(a[i].colour, b[i].colour) << i;
-  }
-}
 
 }  // namespace
 

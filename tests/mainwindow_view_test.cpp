@@ -229,6 +229,7 @@ TEST(ViewScriptsRefusal, SetRefusesTextThatIsNoNumber) {
 
 // ---- Headless detail: the repaints and the scene frame.
 
+using gptest::expectSameLines;
 using gptest::paints;
 
 struct Started {
@@ -296,19 +297,6 @@ TEST(ViewPanel, DefaultViewResetsTheRotationSide) {
   EXPECT_EQ(s.p->view.rotside, 1);
   EXPECT_FALSE(s.t().rotleftbtn.visible);
   EXPECT_FALSE(s.t().rotrightbtn.visible);
-}
-
-void expectSameLines(const std::vector<gp::RecordingCanvas::Line>& a,
-                     const std::vector<gp::RecordingCanvas::Line>& b) {
-  ASSERT_EQ(a.size(), b.size());
-  ASSERT_FALSE(a.empty());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(a[i].x1, b[i].x1, 1e-3) << i;
-    EXPECT_NEAR(a[i].y1, b[i].y1, 1e-3) << i;
-    EXPECT_NEAR(a[i].x2, b[i].x2, 1e-3) << i;
-    EXPECT_NEAR(a[i].y2, b[i].y2, 1e-3) << i;
-    EXPECT_EQ(a[i].colour, b[i].colour) << i;
-  }
 }
 
 // The first vertical focus step after a full paint centres the scene on the new focal point

@@ -3,6 +3,8 @@
 // paints of a recorded drawing.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +49,20 @@ inline std::vector<Lines> paints(const gp::RecordingCanvas& rec) {
     runs.back().push_back(l);
   }
   return runs;
+}
+
+// The same lines in the same order and colours, their ends within a thousandth of a pixel;
+// neither list empty.
+inline void expectSameLines(const Lines& a, const Lines& b) {
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_FALSE(a.empty());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(a[i].x1, b[i].x1, 1e-3) << i;
+    EXPECT_NEAR(a[i].y1, b[i].y1, 1e-3) << i;
+    EXPECT_NEAR(a[i].x2, b[i].x2, 1e-3) << i;
+    EXPECT_NEAR(a[i].y2, b[i].y2, 1e-3) << i;
+    EXPECT_EQ(a[i].colour, b[i].colour) << i;
+  }
 }
 
 // A program whose palette entry i is drawn as colour i (red = i), with the eye at the origin
