@@ -1,12 +1,10 @@
 // Start-up paint and the solid painter on one element.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 #include "render/render.h"
@@ -15,12 +13,9 @@
 namespace {
 
 // A working folder with small start-up files and one element, removed at the end.
-class BenchFolder {
+class SmallStartFolder : public gpbench::BenchFolder {
  public:
-  BenchFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gp-bench-" + std::to_string(rd()));
-    for (const char* d : {"datah", "pals"}) std::filesystem::create_directories(root_ / d);
+  SmallStartFolder() : BenchFolder(gpbench::Data::None) {
     write("datah/start.txt", startFile());
     write("datah/st-grid.txt", gridGroup());
     write("datah/ax-markers.txt", cubeGroup(6, 6, 16, 192));  // 36 bay markers
@@ -34,16 +29,8 @@ class BenchFolder {
     }
     write("pals/main.pal", pal);
   }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& root() const { return root_; }
 
  private:
-  void write(const std::string& rel, const std::string& text) {
-    std::ofstream(root_ / rel, std::ios::binary) << text;
-  }
   static std::string startFile() {
     std::string t = "\"DEFAULTVIEW:\",1850,-1850,830,0,0,280,0.056,170,-270\r\n";
     for (const char* k : {"HighZ(full)", "HighZ(zoom)", "FarX(full)", "FarX(zoom)",
@@ -108,18 +95,16 @@ class BenchFolder {
            "4,2,6,4,8,1,30\r\n5,3,4,7,8,1,40\r\n9999,0,0,0,0,0,0\r\n"
            "AUTOFRAMING1:\r\n1,4\r\n0,9999\r\nAUTOFRAMING2:\r\n1,6\r\n0,9999\r\n";
   }
-
-  std::filesystem::path root_;
 };
 
-std::unique_ptr<gp::Program> quietProgram(const BenchFolder& f) {
+std::unique_ptr<gp::Program> quietProgram(const SmallStartFolder& f) {
   auto p = std::make_unique<gp::Program>(f.root());
   p->report.setEcho(false);
   return p;
 }
 
 void BM_StartupPaint(benchmark::State& state) {
-  BenchFolder folder;
+  SmallStartFolder folder;
   for (auto _ : state) {
     auto p = quietProgram(folder);
     gp::loadstart(*p);
@@ -132,7 +117,7 @@ BENCHMARK(BM_StartupPaint)->Unit(benchmark::kMillisecond);
 // hidpaint of one placed element; the argument is the number of hatch steps (200 for a
 // girder, 1500 for a roof).
 void BM_HidpaintOneElement(benchmark::State& state) {
-  BenchFolder folder;
+  SmallStartFolder folder;
   auto p = quietProgram(folder);
   gp::loadstart(*p);
   p->place.elementfile = "st-box.txt";

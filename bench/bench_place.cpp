@@ -1,10 +1,7 @@
 // One placement in solid mode for each button family, record mode off.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <string>
-
+#include "bench_program.h"
 #include "layout/families.h"
 #include "layout/placement.h"
 #include "mainwindow/tarvel.h"
@@ -12,41 +9,11 @@
 
 namespace {
 
-// A working folder with the shipped data set, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gp-bench-place-" + std::to_string(rd()));
-    for (const char* d : {"datah", "pals"}) {
-      std::filesystem::create_directories(root_ / d);
-      std::filesystem::copy(std::filesystem::path(GP_SOURCE_DIR) / "data" / d, root_ / d,
-                            std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::create_directories(root_ / "designs");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
-
 void placeFamily(benchmark::State& state, const char* buttonName, gp::LayoutKind window) {
-  BenchFolder folder;
-  gp::Program p(folder.root());
-  p.report.setEcho(false);
-  p.start();
-  p.tarvel().writefilebox.text = "off";
-  p.tarvel().wiresolid.text = "solid";
+  gpbench::PlacingProgram e("solid");
+  gp::Program& p = e.p;
   p.panelprefix = "st-panels-2or-";
-  gp::PlacementButton button{};
-  for (const auto& b : gp::placementButtons(window)) {
-    if (b.name == buttonName) button = b;
-  }
+  const gp::PlacementButton button = gpbench::findButton(window, buttonName);
   if (!button.family) {
     state.SkipWithError("no such button");
     return;
@@ -54,7 +21,7 @@ void placeFamily(benchmark::State& state, const char* buttonName, gp::LayoutKind
   for (auto _ : state) {
     gp::placeElement(p, button);
   }
-  if (!p.report.messages().empty()) state.SkipWithError(p.report.messages().front().c_str());
+  gpbench::skipOnReport(state, p);
 }
 
 void BM_PlacePost(benchmark::State& s) { placeFamily(s, "postx384y592", gp::LayoutKind::Girder); }

@@ -2,41 +2,14 @@
 // with the shipped elements from the start view.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
+#include "bench_program.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gp-bench-reader-" + std::to_string(rd()));
-    std::filesystem::create_directories(root_);
-    for (const char* d : {"datah", "pals"}) {
-      std::filesystem::copy(std::filesystem::path(GP_SOURCE_DIR) / "data" / d, root_ / d,
-                            std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::create_directories(root_ / "designs");
-    std::filesystem::create_directories(root_ / "nonuser");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(root_ / "designs" / name, std::ios::binary) << text;
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
 
 std::string line(const std::string& kind, int number, int planx, int plany, int type, int tilt,
                  int orient, int gridx, int gridy, int faceclass) {
@@ -79,9 +52,9 @@ std::string panelFile() {
 }
 
 void BM_SolidGirderPanelRun(benchmark::State& state) {
-  BenchFolder folder;
-  folder.write("girders1.txt", girderFile());
-  folder.write("panels1.txt", panelFile());
+  gpbench::BenchFolder folder;
+  folder.write("designs/girders1.txt", girderFile());
+  folder.write("designs/panels1.txt", panelFile());
   gp::Program p(folder.root());
   p.report.setEcho(false);
   p.start();
@@ -93,7 +66,7 @@ void BM_SolidGirderPanelRun(benchmark::State& state) {
     w.autofile4.select("panels1.txt");
     w.autofile4.onClick();
   }
-  if (!p.report.messages().empty()) state.SkipWithError(p.report.messages().front().c_str());
+  gpbench::skipOnReport(state, p);
   if (p.reader.tempcount != 2000) state.SkipWithError("the run did not hold 2000 records");
   state.counters["records"] = benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);

@@ -3,36 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
+#include "bench_program.h"
 #include "mainwindow/rlecapture.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gp-bench-rle-" + std::to_string(rd()));
-    for (const char* d : {"datah", "pals"}) {
-      std::filesystem::create_directories(root_ / d);
-      std::filesystem::copy(std::filesystem::path(GP_SOURCE_DIR) / "data" / d, root_ / d,
-                            std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::create_directories(root_ / "caps");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
 
 void stripes(gp::Framebuffer& f) {
   for (int y = 0; y < f.height(); ++y) {
@@ -41,10 +18,8 @@ void stripes(gp::Framebuffer& f) {
 }
 
 void run(benchmark::State& state, bool striped, bool replay) {
-  BenchFolder folder;
-  gp::Program p(folder.root(), {.tools = true});
-  p.report.setEcho(false);
-  p.start();
+  gpbench::StartedProgram e({.tools = true});
+  gp::Program& p = e.p;
   if (striped) stripes(p.tarvel().viewport.image);
   p.tarvel().capbox.text = "bench.rle";
   gp::capsrlesave(p);
@@ -57,8 +32,8 @@ void run(benchmark::State& state, bool striped, bool replay) {
     }
   }
   state.counters["records"] =
-      static_cast<double>(std::filesystem::file_size(folder.root() / "caps/bench.rle") / 10);
-  if (!p.report.messages().empty()) state.SkipWithError(p.report.messages().front().c_str());
+      static_cast<double>(std::filesystem::file_size(e.folder.root() / "caps/bench.rle") / 10);
+  gpbench::skipOnReport(state, p);
 }
 
 void BM_RunLengthSaveStartPicture(benchmark::State& s) { run(s, false, false); }

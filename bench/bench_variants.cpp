@@ -2,14 +2,10 @@
 // most faces (the four-door wall panel, 15 faces), placed as wireframe.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
 #include <vector>
 
+#include "bench_program.h"
 #include "layout/families.h"
-#include "layout/placement.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 #include "render/variants.h"
@@ -18,48 +14,16 @@ namespace {
 
 constexpr const char* kElement = "st-panels-4door-full.txt";
 
-// A working folder with the shipped data set, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gp-bench-variants-" + std::to_string(rd()));
-    for (const char* d : {"datah", "pals"}) {
-      std::filesystem::create_directories(root_ / d);
-      std::filesystem::copy(std::filesystem::path(GP_SOURCE_DIR) / "data" / d, root_ / d,
-                            std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::create_directories(root_ / "designs");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
-
 // Runs `paint` on the placed panel; the face colours are put back before each run so that
 // the shading does not walk them out of the palette.
 void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Program&), double face) {
-  BenchFolder folder;
-  gp::Program p(folder.root());
-  p.report.setEcho(false);
-  p.start();
-  p.tarvel().writefilebox.text = "off";
-  p.tarvel().wiresolid.text = "wireframe";
+  gpbench::PlacingProgram e("wireframe");
+  gp::Program& p = e.p;
   p.panelprefix = "st-panels-4door-";
-  gp::PlacementButton button{};
-  for (const auto& b : gp::placementButtons(gp::LayoutKind::Panels)) {
-    if (b.name == "pan180x784y1168") button = b;
-  }
-  if (!button.family) {
+  if (!e.place(gp::LayoutKind::Panels, "pan180x784y1168")) {
     state.SkipWithError("no such button");
     return;
   }
-  gp::placeElement(p, button);
   if (p.place.elementfile != kElement) {
     state.SkipWithError(("placed " + p.place.elementfile).c_str());
     return;
@@ -71,7 +35,7 @@ void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Program&), doub
     paint(p);
     benchmark::DoNotOptimize(p.tarvel().viewport.image.pixels().data());
   }
-  if (!p.report.messages().empty()) state.SkipWithError(p.report.messages().front().c_str());
+  gpbench::skipOnReport(state, p);
 }
 
 // Face 1 is a door leaf framed 2 by 1.

@@ -2,11 +2,9 @@
 // staged read, the clear, the writes and the projection (viewmode 1: projected, not drawn).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "program.h"
 #include "scene/scene.h"
 
@@ -36,24 +34,17 @@ std::string curvesText() {
   return t + "TRAN,STOP\r\n";
 }
 
-struct Folder {
-  std::filesystem::path root;
-  Folder() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() / ("gp-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(root / "datah");
-    std::ofstream(root / "datah" / "old.txt", std::ios::binary) << olderCubeText();
-    std::ofstream(root / "datah" / "curv.txt", std::ios::binary) << curvesText();
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+// The two files in the data folder.
+struct ReaderFolder : gpbench::BenchFolder {
+  ReaderFolder() : BenchFolder(gpbench::Data::None) {
+    write("datah/old.txt", olderCubeText());
+    write("datah/curv.txt", curvesText());
   }
 };
 
 void load(benchmark::State& state, bool (*reader)(gp::Program&), const char* file) {
-  Folder f;
-  gp::Program p(f.root);
+  ReaderFolder f;
+  gp::Program p(f.root());
   p.scene.viewmode = 1;
   p.view.perpx = 1850;
   p.view.perpy = -1850;

@@ -2,11 +2,9 @@
 // copying the whole store, the other way to keep a refused load from touching it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "program.h"
 #include "render/render.h"
 #include "scene/scene.h"
@@ -35,23 +33,14 @@ std::string elementText() {
   return t;
 }
 
-struct Folder {
-  std::filesystem::path root;
-  Folder() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() / ("gp-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(root / "datah");
-    std::ofstream(root / "datah" / "el.txt", std::ios::binary) << elementText();
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
+// The element in the data folder.
+struct ElementFolder : gpbench::BenchFolder {
+  ElementFolder() : BenchFolder(gpbench::Data::None) { write("datah/el.txt", elementText()); }
 };
 
 void BM_StbasPanelElement(benchmark::State& state) {
-  Folder f;
-  gp::Program p(f.root);
+  ElementFolder f;
+  gp::Program p(f.root());
   p.scene.viewmode = 1;  // projected, not drawn: the load itself
   p.view.perpx = 1850;
   p.view.perpy = -1850;
@@ -69,8 +58,8 @@ BENCHMARK(BM_StbasPanelElement);
 
 // A view step's repaint of that element: the clear and the wireframe.
 void BM_WireredrawPanelElement(benchmark::State& state) {
-  Folder f;
-  gp::Program p(f.root);
+  ElementFolder f;
+  gp::Program p(f.root());
   p.view.perpx = 1850;
   p.view.perpy = -1850;
   p.view.perpz = 830;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "mainwindow/tarvel.h"
+#include "paint_fixture.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
 #include "program.h"
+#include "script_cases.h"
 #include "session.h"
 #include "testutil.h"
 
@@ -113,11 +115,7 @@ TEST(AxisSteps, EachProcedureChangesItsValueByTheDefaultStep) {
 
 // ---- Through the script driver, headless and through the Qt front end alike.
 
-struct ScriptCase {
-  const char* name;
-  std::string script;
-  std::string expected;
-};
+using gptest::ScriptCase;
 
 std::vector<ScriptCase> scriptCases() {
   const std::string start = std::string(kTwoDefaults);
@@ -179,23 +177,11 @@ std::vector<ScriptCase> scriptCases() {
 class AxisStepScripts : public ::testing::TestWithParam<bool> {};
 
 TEST_P(AxisStepScripts, BoxTexts) {
-  const bool qt = GetParam();
-  if (qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (const ScriptCase& c : scriptCases()) {
-    SCOPED_TRACE(c.name);
-    gptest::WorkDir dir;
-    dir.copyShippedData();
-    gptest::ScriptResult r = gptest::runScript(dir, c.script, qt ? "--tools --qt" : "--tools");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.expected);
-    EXPECT_EQ(r.err, "");
-  }
+  gptest::expectScriptCases(scriptCases(), GetParam(), "--tools");
 }
 
 INSTANTIATE_TEST_SUITE_P(AxisSteps, AxisStepScripts, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 // A placed post stepped along every axis: the picture follows each step, and the front end
 // shows the same canvas as the headless run.
@@ -230,23 +216,8 @@ TEST(AxisSteps, CanvasTheSameHeadlessAndInTheWindow) {
 
 namespace {
 
-bool isClearLine(const Line& l) { return l.y1 == l.y2 && (l.x1 == 1 || l.x1 == 2) && l.x2 == 1450; }
-
-// The wire lines of each paint: the runs between clears.
-std::vector<std::vector<Line>> paints(const gp::RecordingCanvas& rec) {
-  std::vector<std::vector<Line>> runs;
-  bool inRun = false;
-  for (const Line& l : rec.lines) {
-    if (isClearLine(l)) {
-      inRun = false;
-      continue;
-    }
-    if (!inRun) runs.emplace_back();
-    inRun = true;
-    runs.back().push_back(l);
-  }
-  return runs;
-}
+using gptest::expectSameLines;
+using gptest::paints;
 
 // A view for SET: eye, focal point and magnification as typed; the shifts at their defaults.
 struct View {
@@ -278,18 +249,6 @@ struct Recorded {
     return record([&] { t.cventerbtn.onClick(); });
   }
 };
-
-void expectSameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
-  ASSERT_EQ(a.size(), b.size());
-  ASSERT_FALSE(a.empty());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(a[i].x1, b[i].x1, 1e-3) << i;
-    EXPECT_NEAR(a[i].y1, b[i].y1, 1e-3) << i;
-    EXPECT_NEAR(a[i].x2, b[i].x2, 1e-3) << i;
-    EXPECT_NEAR(a[i].y2, b[i].y2, 1e-3) << i;
-    EXPECT_EQ(a[i].colour, b[i].colour) << i;
-  }
-}
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +15,7 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
+#include "script_cases.h"
 #include "session.h"
 #include "testutil.h"
 
@@ -158,9 +159,7 @@ TEST_P(CaptureScripts, ThenDisplayRestoresTheViewAndThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capture, CaptureScripts, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 // An ordinary bitmap: 24 bits, bottom row first, rows padded to four bytes.
 TEST(Capture, WritesAnOrdinary24BitBitmap) {

@@ -54,27 +54,11 @@ struct CurveFile {
   }
 };
 
-using Reader = bool (*)(gp::Program&);
+using Reader = gptest::FileLoader::Reader;
 
-// A program with a drawing tap and a view that shows the region about the origin.
-struct Loader {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p = gptest::makeProgram(dir);
-  gp::RecordingCanvas rec;
-  Loader() {
-    p->tarvel().viewport.setTap(&rec);
-    p->view.perpx = 1850;
-    p->view.perpy = -1850;
-    p->view.perpz = 830;
-    p->view.mag = 0.056;
-  }
-  bool load(const std::string& text, Reader reader = gp::curvzbas,
-            const std::string& name = "curv.txt") {
-    if (!text.empty()) dir.write("datah/" + name, text);
-    p->place.elementfile = name;
-    return reader(*p);
-  }
-  gp::SceneStore& s() { return p->scene; }
+// Reads datah/curv.txt across the z axis unless a load names another reader or file.
+struct Loader : gptest::FileLoader {
+  Loader() : FileLoader(gp::curvzbas, "curv.txt") {}
 };
 
 void expectPoint(const gp::SceneStore& s, int slot, std::array<double, 3> want) {
@@ -382,20 +366,10 @@ TEST(Curves, RefusedFilesChangeNothing) {
     Loader l;
     ASSERT_TRUE(l.load(good.text(), gp::curvybas));
     l.s().facecol[1] = 12;
-    const gp::SceneStore before = l.s();
     const gp::CurveTable tableBefore = l.p->curves;
-    const std::vector<std::uint32_t> picture = l.p->tarvel().viewport.image.pixels();
-    const std::size_t drawn = l.rec.lines.size();
-    EXPECT_FALSE(l.load(c.text, gp::curvxbas, c.name));
-    ASSERT_EQ(l.p->report.messages().size(), 1u);
-    const std::string& message = l.p->report.messages()[0];
-    EXPECT_NE(message.find("curved element"), std::string::npos) << message;
-    EXPECT_NE(message.find(c.name), std::string::npos) << message;
-    EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    EXPECT_TRUE(gptest::sameStore(l.s(), before));
+    l.expectRefused([&] { return l.load(c.text, gp::curvxbas, c.name); },
+                    {"curved element", c.name, c.says});
     EXPECT_TRUE(l.p->curves == tableBefore);
-    EXPECT_TRUE(l.p->tarvel().viewport.image.pixels() == picture);
-    EXPECT_EQ(l.rec.lines.size(), drawn);
   }
 
   // A file without its script is read, reported and still painted, as a failing script is.

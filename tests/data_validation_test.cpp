@@ -143,6 +143,19 @@ int panelCode(const std::string& file) {
   return 0;
 }
 
+// A placement that shows the element of `file` whole on floor 1: the post, the beam and the
+// roof from their own buttons, a panel from a button facing the eye with its type code.
+Placement placementOf(const std::string& file) {
+  if (file == "st-post.txt") return {Family::Post, 192, 400, "", 0};
+  if (file == "st-beam.txt") return {Family::Beam, 192, 400, "", 0};
+  if (file == "st-roof.txt") return {Family::Roof, 192, 384, "", 0};
+  return {Family::Pan0, 192, 384, file, panelCode(file)};
+}
+
+bool emptyFace(const SceneStore& s, std::size_t f) {
+  return s.facea[f] == 0 && s.faceb[f] == 0 && s.facec[f] == 0 && s.faced[f] == 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rules on what a load leaves in the store
 
@@ -392,11 +405,7 @@ TEST_F(ShippedData, ElementFilesKeepTheRulesOfPlacedElements) {
   auto p = started();
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    Placement e{Family::Pan0, 192, 384, file, panelCode(file)};
-    if (file == "st-post.txt") e = {Family::Post, 192, 400, "", 0};
-    if (file == "st-beam.txt") e = {Family::Beam, 192, 400, "", 0};
-    if (file == "st-roof.txt") e = {Family::Roof, 192, 384, "", 0};
-    place(*p, e, 1, true);
+    place(*p, placementOf(file), 1, true);
     expectNoReport(*p, file);
     const SceneStore& s = p->scene;
     EXPECT_GE(s.nseg1, 4);
@@ -404,7 +413,7 @@ TEST_F(ShippedData, ElementFilesKeepTheRulesOfPlacedElements) {
     EXPECT_EQ(s.nseg3 + s.nseg4 + s.grpn[6] + s.grpn[7], 0) << "no cubes";
     int faces = 0;
     for (long f = 1; f <= gp::kClearedSlots; ++f) {
-      if (s.facea[f] == 0 && s.faceb[f] == 0 && s.facec[f] == 0 && s.faced[f] == 0) continue;
+      if (emptyFace(s, f)) continue;
       ++faces;
       EXPECT_LE(f, 100) << "faces beyond slot 100 are not painted";
     }
@@ -433,11 +442,7 @@ TEST_F(ShippedData, ColourMacroSectionsReadWithoutReportAndPaintTheirElementsFac
   auto p = started();
   for (const std::string& file : sections) {
     SCOPED_TRACE(file);
-    Placement e{Family::Pan0, 192, 384, file, panelCode(file)};
-    if (file == "st-post.txt") e = {Family::Post, 192, 400, "", 0};
-    if (file == "st-beam.txt") e = {Family::Beam, 192, 400, "", 0};
-    if (file == "st-roof.txt") e = {Family::Roof, 192, 384, "", 0};
-    place(*p, e, 1, true);
+    place(*p, placementOf(file), 1, true);
     const auto ranges = gp::readcmacro(*p);
     expectNoReport(*p, file);
     ASSERT_TRUE(ranges.has_value());
@@ -456,8 +461,7 @@ TEST_F(ShippedData, ColourMacroSectionsReadWithoutReportAndPaintTheirElementsFac
         ASSERT_GE(f, 1);
         ASSERT_LE(f, 100);
         const auto k = static_cast<std::size_t>(f);
-        EXPECT_FALSE(s.facea[k] == 0 && s.faceb[k] == 0 && s.facec[k] == 0 && s.faced[k] == 0)
-            << "face " << f << " is empty";
+        EXPECT_FALSE(emptyFace(s, k)) << "face " << f << " is empty";
         const double c = colour.next();
         EXPECT_GE(c, 1) << "face " << f;
         EXPECT_LE(c, 236) << "face " << f;

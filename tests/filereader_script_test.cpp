@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "script_cases.h"
 #include "testutil.h"
 
 namespace {
@@ -141,6 +142,6 @@ caption tarvel
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderScript, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Qt" : "Headless"; });
+                         gptest::frontEndName);
 
 }  // namespace

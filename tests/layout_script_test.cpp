@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "script_cases.h"
 #include "testutil.h"
 
 namespace {
@@ -279,9 +280,6 @@ TEST_P(LayoutScript, HiddenLayoutWindowTakesNoClicks) {
   EXPECT_FALSE(dir.exists("designs/roofs1.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutScript, ::testing::Bool(), gptest::frontEndName);
 
 }  // namespace

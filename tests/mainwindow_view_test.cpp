@@ -10,17 +10,17 @@
 
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
+#include "paint_fixture.h"
 #include "platform/canvas.h"
 #include "program.h"
 #include "render/render.h"
+#include "script_cases.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {
 
-const char* const kNineBoxes =
-    "text tarvel.perptxtx\ntext tarvel.perptxty\ntext tarvel.perptxtz\n"
-    "text tarvel.focustxtx\ntext tarvel.focustxty\ntext tarvel.focustxtz\n"
-    "text tarvel.magtxt\ntext tarvel.verttxt\ntext tarvel.horiztxt\n";
+using gptest::kNineBoxes;
 
 const char* const kQuickViewBoxes =
     "text easyviews.eperpxbox\ntext easyviews.eperpybox\ntext easyviews.eperpzbox\n"
@@ -42,11 +42,7 @@ std::string repeat(const std::string& line, int n) {
   return s;
 }
 
-struct ScriptCase {
-  const char* name;
-  std::string script;
-  std::string expected;
-};
+using gptest::ScriptCase;
 
 std::vector<ScriptCase> scriptCases() {
   const std::string twoDefaults = "click tarvel.defaultviewbtn\nclick tarvel.defaultviewbtn\n";
@@ -182,24 +178,10 @@ std::vector<ScriptCase> scriptCases() {
 
 class ViewScripts : public ::testing::TestWithParam<bool> {};
 
-TEST_P(ViewScripts, BoxTexts) {
-  const bool qt = GetParam();
-  if (qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (const ScriptCase& c : scriptCases()) {
-    SCOPED_TRACE(c.name);
-    gptest::WorkDir dir;
-    dir.copyShippedData();
-    gptest::ScriptResult r = gptest::runScript(dir, c.script, qt ? "--qt" : "");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.expected);
-    EXPECT_EQ(r.err, "");
-  }
-}
+TEST_P(ViewScripts, BoxTexts) { gptest::expectScriptCases(scriptCases(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, ViewScripts, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 // SET with a box that holds no number: refused and reported, nothing changed.
 TEST(ViewScriptsRefusal, SetRefusesTextThatIsNoNumber) {
@@ -247,25 +229,8 @@ TEST(ViewScriptsRefusal, SetRefusesTextThatIsNoNumber) {
 
 // ---- Headless detail: the repaints and the scene frame.
 
-bool isClearLine(const gp::RecordingCanvas::Line& l) {
-  return l.y1 == l.y2 && (l.x1 == 1 || l.x1 == 2) && l.x2 == 1450;
-}
-
-// The runs of wire lines between clears: one run per paint.
-std::vector<std::vector<gp::RecordingCanvas::Line>> paints(const gp::RecordingCanvas& rec) {
-  std::vector<std::vector<gp::RecordingCanvas::Line>> runs;
-  bool inRun = false;
-  for (const auto& l : rec.lines) {
-    if (isClearLine(l)) {
-      inRun = false;
-      continue;
-    }
-    if (!inRun) runs.emplace_back();
-    inRun = true;
-    runs.back().push_back(l);
-  }
-  return runs;
-}
+using gptest::expectSameLines;
+using gptest::paints;
 
 struct Started {
   gptest::WorkDir dir;
@@ -332,19 +297,6 @@ TEST(ViewPanel, DefaultViewResetsTheRotationSide) {
   EXPECT_EQ(s.p->view.rotside, 1);
   EXPECT_FALSE(s.t().rotleftbtn.visible);
   EXPECT_FALSE(s.t().rotrightbtn.visible);
-}
-
-void expectSameLines(const std::vector<gp::RecordingCanvas::Line>& a,
-                     const std::vector<gp::RecordingCanvas::Line>& b) {
-  ASSERT_EQ(a.size(), b.size());
-  ASSERT_FALSE(a.empty());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(a[i].x1, b[i].x1, 1e-3) << i;
-    EXPECT_NEAR(a[i].y1, b[i].y1, 1e-3) << i;
-    EXPECT_NEAR(a[i].x2, b[i].x2, 1e-3) << i;
-    EXPECT_NEAR(a[i].y2, b[i].y2, 1e-3) << i;
-    EXPECT_EQ(a[i].colour, b[i].colour) << i;
-  }
 }
 
 // The first vertical focus step after a full paint centres the scene on the new focal point

@@ -47,24 +47,9 @@ std::string cube(int x, int y, int turn, int colour) {
          std::to_string(colour);
 }
 
-// A program with a drawing tap and a view that shows the region about the origin.
-struct Loader {
-  gptest::WorkDir dir;
-  std::unique_ptr<gp::Program> p = gptest::makeProgram(dir);
-  gp::RecordingCanvas rec;
-  Loader() {
-    p->tarvel().viewport.setTap(&rec);
-    p->view.perpx = 1850;
-    p->view.perpy = -1850;
-    p->view.perpz = 830;
-    p->view.mag = 0.056;
-  }
-  bool load(const std::string& text, const std::string& name = "old.txt") {
-    if (!text.empty()) dir.write("datah/" + name, text);
-    p->place.elementfile = name;
-    return gp::cubebas4(*p);
-  }
-  gp::SceneStore& s() { return p->scene; }
+// Reads datah/old.txt unless a load names another file.
+struct Loader : gptest::FileLoader {
+  Loader() : FileLoader(gp::cubebas4, "old.txt") {}
 };
 
 std::array<double, 3> point(const gp::SceneStore& s, int i) {
@@ -263,17 +248,6 @@ TEST(OlderCubes, RefusedFilesChangeNothing) {
     Loader l;
     ASSERT_TRUE(l.load(oneCubeEach().text()));
     l.s().framing1[1] = 6;
-    const gp::SceneStore before = l.s();
-    const std::vector<std::uint32_t> picture = l.p->tarvel().viewport.image.pixels();
-    const std::size_t drawn = l.rec.lines.size();
-    EXPECT_FALSE(l.load(c.text, c.name));
-    ASSERT_EQ(l.p->report.messages().size(), 1u);
-    const std::string& message = l.p->report.messages()[0];
-    EXPECT_NE(message.find("older cube file"), std::string::npos) << message;
-    EXPECT_NE(message.find(c.name), std::string::npos) << message;
-    EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    EXPECT_TRUE(gptest::sameStore(l.s(), before));
-    EXPECT_TRUE(l.p->tarvel().viewport.image.pixels() == picture);
-    EXPECT_EQ(l.rec.lines.size(), drawn);
+    l.expectRefused([&] { return l.load(c.text, c.name); }, {"older cube file", c.name, c.says});
   }
 }

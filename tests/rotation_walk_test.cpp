@@ -12,6 +12,7 @@
 #include "mainwindow/rotation.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
+#include "script_cases.h"
 #include "session.h"
 #include "testutil.h"
 
@@ -143,9 +144,7 @@ TEST_P(RotationScripts, RightAfterThreeLeftwardSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, RotationScripts, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Qt" : "Headless");
-                         });
+                         gptest::frontEndName);
 
 // An eye set inside the square by a preset and SET: the walk moves x from there until the
 // value read back reaches the limit, then follows the square.
@@ -277,12 +276,7 @@ TEST(RotationControls, StepButtonsCarryTheirArrows) {
 
 
 TEST(RotationActivate, StartViews) {
-  struct Case {
-    const char* name;
-    std::string script;
-    std::string expected;
-  };
-  const std::vector<Case> cases{
+  const std::vector<gptest::ScriptCase> cases{
       {"first full paint after start-up: the pending nudges move the focal x and y",
        std::string("click tarvel.activateleftbtn\n") + kNineBoxes +
            "click tarvel.rotleftbtn\ntext tarvel.perptxtx\ntext tarvel.perptxty\n",
@@ -300,15 +294,7 @@ TEST(RotationActivate, StartViews) {
        "1850\n-1850\n1010\n0\n0\n180\n0.08\n100.0\n -300\n"
        "1750\n-1850\n1010\n0\n0\n180\n0.08\n100.0\n -300\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    gptest::WorkDir dir;
-    dir.copyShippedData();
-    gptest::ScriptResult r = gptest::runScript(dir, c.script);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, c.expected);
-  }
+  gptest::expectScriptCases(cases, false);
 }
 
 // Activate with a box that holds no number: refused, reported, nothing changed.

@@ -1,9 +1,21 @@
-// Element files written by tests, and comparing the scene store before and after a load.
+// Element files written by tests, a program that reads such files, and comparing the scene
+// store before and after a load.
 #pragma once
 
-#include <string>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/tarvel.h"
+#include "platform/canvas.h"
+#include "program.h"
 #include "scene/store.h"
+#include "testutil.h"
 
 namespace gptest {
 
@@ -51,5 +63,60 @@ inline bool sameStore(const gp::SceneStore& a, const gp::SceneStore& b) {
          a.nseg3 == b.nseg3 && a.nseg4 == b.nseg4 && a.nsingle == b.nsingle &&
          a.segmode == b.segmode && a.loadmode == b.loadmode;
 }
+
+// A program with a drawing tap and a view that shows the region about the origin, reading
+// files written into its data folder through one reader (`reader`, file `name` unless a
+// load names others).
+class FileLoader {
+ public:
+  using Reader = bool (*)(gp::Program&);
+
+  FileLoader(Reader reader, std::string name) : reader_(reader), name_(std::move(name)) {
+    p->tarvel().viewport.setTap(&rec);
+    p->view.perpx = 1850;
+    p->view.perpy = -1850;
+    p->view.perpz = 830;
+    p->view.mag = 0.056;
+  }
+
+  // Writes `text` as datah/`name` (nothing when it is empty) and reads it; what the reader
+  // returned.
+  bool load(const std::string& text, Reader reader, const std::string& name) {
+    if (!text.empty()) dir.write("datah/" + name, text);
+    p->place.elementfile = name;
+    return reader(*p);
+  }
+  bool load(const std::string& text) { return load(text, reader_, name_); }
+  bool load(const std::string& text, Reader reader) { return load(text, reader, name_); }
+  bool load(const std::string& text, const std::string& name) { return load(text, reader_, name); }
+
+  // Runs `refusedLoad`, which must refuse its file: one report that holds each of `words`,
+  // and the store, the picture and the lines drawn as they were.
+  template <class Load>
+  void expectRefused(Load refusedLoad, std::initializer_list<std::string> words) {
+    const gp::SceneStore before = s();
+    const std::vector<std::uint32_t> picture = p->tarvel().viewport.image.pixels();
+    const std::size_t drawn = rec.lines.size();
+    EXPECT_FALSE(refusedLoad());
+    ASSERT_EQ(p->report.messages().size(), 1u);
+    const std::string& message = p->report.messages()[0];
+    for (const std::string& word : words) {
+      EXPECT_NE(message.find(word), std::string::npos) << message;
+    }
+    EXPECT_TRUE(sameStore(s(), before));
+    EXPECT_TRUE(p->tarvel().viewport.image.pixels() == picture);
+    EXPECT_EQ(rec.lines.size(), drawn);
+  }
+
+  gp::SceneStore& s() { return p->scene; }
+
+  WorkDir dir;
+  std::unique_ptr<gp::Program> p = makeProgram(dir);
+  gp::RecordingCanvas rec;
+
+ private:
+  Reader reader_;
+  std::string name_;
+};
 
 }  // namespace gptest

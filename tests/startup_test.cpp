@@ -8,6 +8,7 @@
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
 #include "mainwindow/tarvel.h"
+#include "paint_fixture.h"
 #include "platform/canvas.h"
 #include "program.h"
 #include "scene/scene.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-using Lines = std::vector<gp::RecordingCanvas::Line>;
+using gptest::colourRuns;
+using gptest::Lines;
 
 const gp::Colour kBackground = gp::rgb(10, 20, 30);
 
@@ -73,15 +75,6 @@ void writeFixture(const gptest::WorkDir& dir) {
             cubeGroup(0, "0,0,0,8,8,8,50,2,0,9",
                       "TRAN,TRANSLATE:,1,30,-300,0,0,9999,0,0,0,0,TRAN,STOP"));
   dir.write("pals/main.pal", palette());
-}
-
-std::vector<std::pair<long, int>> colourRuns(const Lines& lines) {
-  std::vector<std::pair<long, int>> runs;
-  for (const auto& l : lines) {
-    if (runs.empty() || runs.back().first != l.colour) runs.push_back({l.colour, 0});
-    ++runs.back().second;
-  }
-  return runs;
 }
 
 struct Started {

@@ -360,28 +360,9 @@ struct FramedElement {
 
   FramedElement() {
     dir.write("datah/st-box.txt",
-              "WIRECOLORS:,1,1,1,1,1,1,1\r\nSTANDARD:\r\n"
-              "1,0,0,0\r\n2,100,0,0\r\n3,0,0,100\r\n4,100,0,100\r\n"
-              "5,0,100,0\r\n6,100,100,0\r\n7,0,100,100\r\n8,100,100,100\r\n9999,0,0,0\r\n"
-              "LINEG1:\r\n1,2\r\n3,4\r\n1,3\r\n2,4\r\n5,6\r\n7,8\r\n5,7\r\n6,8\r\n9999,9999\r\n"
-              "LINEG2:\r\n9999,9999\r\nLINEG3:\r\n9999,9999\r\nLINEG4:\r\n9999,9999\r\n"
-              "LINEG5:\r\n9999,9999\r\nAUTOCUBE400:\r\n9999,0,0,0,0,0,0,0,0\r\n"
-              "AUTOCUBE600:\r\n9999,0,0,0,0,0,0,0,0\r\nAUTOPLANE:\r\n"
-              "1,1,2,3,4,1,10\r\n2,5,6,7,8,6,20\r\n9999,0,0,0,0,0,0\r\n"
-              "AUTOFRAMING1:\r\n1,2\r\n0,9999\r\nAUTOFRAMING2:\r\n1,1\r\n0,9999\r\n");
+              gptest::boxElement("1,1,2,3,4,1,10\r\n2,5,6,7,8,6,20\r\n", "1,2\r\n", "1,1\r\n"));
     p->tarvel().viewport.setTap(&rec);
-    for (int i = 1; i <= 236; ++i) p->scene.palg[i] = i;  // entry i drawn as 256 i
-    p->view.perpx = 1850;
-    p->view.perpy = -1850;
-    p->view.perpz = 830;
-    p->view.focusz = 50;
-    p->view.mag = 0.1;
-    p->place.elementfile = "st-box.txt";
-    p->place.elementkind = "girder";
-    p->place.elementclass = 3;
-    p->place.gridx = 488;
-    p->place.gridy = 680;
-    gp::stbas(*p);
+    gptest::placeBox(*p);
     EXPECT_TRUE(p->report.messages().empty());
     rec.lines.clear();
     // Face 1 of a cube turned once: side 4.
