@@ -89,7 +89,10 @@ Colour groupColour(G g) {
   return kWhite;
 }
 
-std::string spelled(int v) { return (v < 0 ? "m" : "") + std::to_string(std::abs(v)); }
+std::string spelled(int v) {
+  std::string s = v < 0 ? "m" : "";
+  return s += std::to_string(std::abs(v));
+}
 
 }  // namespace
 
