@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "filereader/readerstate.h"
+#include "state/readerstate.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/report.h"
-#include "render/view.h"
-#include "scene/curved.h"
-#include "scene/store.h"
+#include "state/view.h"
+#include "state/curves.h"
+#include "state/store.h"
 
 namespace gp {
 

@@ -13,7 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/numbers.h"
 #include "program.h"
-#include "scene/curved.h"
+#include "state/curves.h"
 #include "scene/scene.h"
 #include "scene_fixture.h"
 #include "testutil.h"

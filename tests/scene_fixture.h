@@ -14,7 +14,7 @@
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
 #include "program.h"
-#include "scene/store.h"
+#include "state/store.h"
 #include "testutil.h"
 
 namespace gptest {

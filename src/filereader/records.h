@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "filereader/readerstate.h"
+#include "state/readerstate.h"
 #include "platform/itemstream.h"
 
 namespace gp {

@@ -16,7 +16,7 @@
 #include "platform/itemstream.h"
 #include "platform/numbers.h"
 #include "program.h"
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 

@@ -11,7 +11,7 @@
 #include "program.h"
 #include "render/projection.h"
 #include "scene/scene.h"
-#include "scene/store.h"
+#include "state/store.h"
 #include "toolbox/toolbox.h"
 
 namespace gp {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 

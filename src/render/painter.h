@@ -9,7 +9,7 @@
 
 #include "platform/canvas.h"
 #include "render/projection.h"
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 

@@ -60,7 +60,7 @@ void clearviewport(Program& p, int first);
 
 }  // namespace gp
 
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 

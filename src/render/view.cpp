@@ -1,4 +1,4 @@
-#include "render/view.h"
+#include "state/view.h"
 
 #include "platform/numbers.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/numbers.h"
 #include "program.h"
-#include "scene/curved.h"
+#include "state/curves.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/itemstream.h"
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 

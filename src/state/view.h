@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/store.h"
+#include "state/store.h"
 
 namespace gp {
 
