@@ -34,14 +34,14 @@ void noPreparation(gp::Program&) {}
 void BM_RuledSurface(benchmark::State& state) {
   const double steps = static_cast<double>(state.range(0));
   drawOnPlacedRoof(state, noPreparation,
-                   [&](gp::Program& p) { gp::drawRuledSurface(p, 1, 2, 3, 4, steps, 100); });
+                   [&](gp::Program& p) { gp::drawRuledSurface(p.engine(), 1, 2, 3, 4, steps, 100); });
 }
 BENCHMARK(BM_RuledSurface)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_QuadHatch(benchmark::State& state) {
   const double steps = static_cast<double>(state.range(0));
   drawOnPlacedRoof(state, noPreparation,
-                   [&](gp::Program& p) { gp::drawQuadHatch(p, 1, 2, 3, 4, steps, 20); });
+                   [&](gp::Program& p) { gp::drawQuadHatch(p.engine(), 1, 2, 3, 4, steps, 20); });
 }
 BENCHMARK(BM_QuadHatch)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +58,7 @@ void BM_QuadHatchAcrossTheDrawingArea(benchmark::State& state) {
           p.scene.sy[9001 + k] = corners[k][1];
         }
       },
-      [&](gp::Program& p) { gp::drawQuadHatch(p, 9001, 9003, 9002, 9004, steps, 20); });
+      [&](gp::Program& p) { gp::drawQuadHatch(p.engine(), 9001, 9003, 9002, 9004, steps, 20); });
 }
 BENCHMARK(BM_QuadHatchAcrossTheDrawingArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -35,25 +35,25 @@ void BM_FillFaceFinest(benchmark::State& state) {
     p.tool.fillmode = "J2";
     p.tool.fillfacenum = 1;
     p.paint.framecol = 100;
-    gp::fillface(p);
+    gp::fillface(p.engine());
   });
 }
 BENCHMARK(BM_FillFaceFinest)->Unit(benchmark::kMillisecond);
 
 void BM_TypedColourMacroAllFaces(benchmark::State& state) {
-  onPlacedPanel(state, [](gp::Program& p) { gp::colourmacro(p, 1, kDoorPanelFaces, 1, 91, 3); });
+  onPlacedPanel(state, [](gp::Program& p) { gp::colourmacro(p.engine(), 1, kDoorPanelFaces, 1, 91, 3); });
 }
 BENCHMARK(BM_TypedColourMacroAllFaces)->Unit(benchmark::kMillisecond);
 
 // The most faces a typed range may visit (10001, a step of 1/10000 from face 1 to face 2),
 // each both passes of 1200 steps: the longest a typed macro can keep the window busy.
 void BM_TypedColourMacroLargestRange(benchmark::State& state) {
-  onPlacedPanel(state, [](gp::Program& p) { gp::colourmacro(p, 1, 2, 0.0001, 91, 0); });
+  onPlacedPanel(state, [](gp::Program& p) { gp::colourmacro(p.engine(), 1, 2, 0.0001, 91, 0); });
 }
 BENCHMARK(BM_TypedColourMacroLargestRange)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RunColourMacroFile(benchmark::State& state) {
-  onPlacedPanel(state, [](gp::Program& p) { gp::runcmacro(p); });
+  onPlacedPanel(state, [](gp::Program& p) { gp::runcmacro(p.engine()); });
 }
 BENCHMARK(BM_RunColourMacroFile)->Unit(benchmark::kMillisecond);
 

@@ -107,7 +107,7 @@ void BM_StartupPaint(benchmark::State& state) {
   SmallStartFolder folder;
   for (auto _ : state) {
     auto p = quietProgram(folder);
-    gp::loadstart(*p);
+    gp::loadstart(p->engine());
     if (!p->report.messages().empty()) state.SkipWithError(p->report.messages()[0].c_str());
     benchmark::DoNotOptimize(p->tarvel().viewport.image.pixels().data());
   }
@@ -119,15 +119,15 @@ BENCHMARK(BM_StartupPaint)->Unit(benchmark::kMillisecond);
 void BM_HidpaintOneElement(benchmark::State& state) {
   SmallStartFolder folder;
   auto p = quietProgram(folder);
-  gp::loadstart(*p);
+  gp::loadstart(p->engine());
   p->place.elementfile = "st-box.txt";
   p->place.elementkind = state.range(0) == 1500 ? "roof" : "girder";
   p->place.elementclass = 3;
   p->place.gridx = 488;
   p->place.gridy = 680;
-  gp::stbas(*p);
+  gp::stbas(p->engine());
   for (auto _ : state) {
-    gp::hidpaint(*p);
+    gp::hidpaint(p->engine());
     benchmark::DoNotOptimize(p->tarvel().viewport.image.pixels().data());
   }
   if (!p->report.messages().empty()) state.SkipWithError(p->report.messages()[0].c_str());

@@ -16,7 +16,7 @@ constexpr const char* kElement = "st-panels-4door-full.txt";
 
 // Runs `paint` on the placed panel; the face colours are put back before each run so that
 // the shading does not walk them out of the palette.
-void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Program&), double face) {
+void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Engine&), double face) {
   gpbench::PlacingProgram e("wireframe");
   gp::Program& p = e.p;
   p.panelprefix = "st-panels-4door-";
@@ -32,7 +32,7 @@ void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Program&), doub
   p.scene.facenum = face;
   for (auto _ : state) {
     p.scene.facecol = colours;
-    paint(p);
+    paint(p.engine());
     benchmark::DoNotOptimize(p.tarvel().viewport.image.pixels().data());
   }
   gpbench::skipOnReport(state, p);

@@ -42,7 +42,7 @@ struct ReaderFolder : gpbench::BenchFolder {
   }
 };
 
-void load(benchmark::State& state, bool (*reader)(gp::Program&), const char* file) {
+void load(benchmark::State& state, bool (*reader)(gp::Engine&), const char* file) {
   ReaderFolder f;
   gp::Program p(f.root());
   p.scene.viewmode = 1;
@@ -51,7 +51,7 @@ void load(benchmark::State& state, bool (*reader)(gp::Program&), const char* fil
   p.view.perpz = 830;
   p.place.elementfile = file;
   for (auto _ : state) {
-    if (!reader(p)) state.SkipWithError("the file was refused");
+    if (!reader(p.engine())) state.SkipWithError("the file was refused");
     benchmark::DoNotOptimize(p.scene.sx[1]);
   }
 }

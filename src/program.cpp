@@ -8,14 +8,30 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/helpwindows.h"
 #include "mainwindow/tarvel.h"
+#include "mainwindow/viewpanel.h"
 #include "toolbox/toolbox.h"
 
 namespace gp {
 
-Program::Program(std::filesystem::path workFolder) : work(std::move(workFolder)) {}
+// What the main window does for the engine.
+class Program::MainWindowLink : public EngineWindow {
+ public:
+  explicit MainWindowLink(Program& p) : p_(p) {}
+  Canvas& drawingArea() override { return p_.tarvel().viewport.canvas(); }
+  void viewPainted() override { viewBoxRefresh(p_, ViewRow::FullPaint); }
+  void refresh() override { p_.tarvel().refresh(); }
+
+ private:
+  Program& p_;
+};
+
+Program::Program(std::filesystem::path workFolder) : Program(std::move(workFolder), Options{}) {}
 
 Program::Program(std::filesystem::path workFolder, Options options)
-    : work(std::move(workFolder)), options_(options) {}
+    : work(std::move(workFolder)),
+      options_(options),
+      link_(std::make_unique<MainWindowLink>(*this)),
+      engine_{scene, place, view, paint, tool, curves, reader, file1, report, work, *link_} {}
 
 Program::~Program() = default;
 

@@ -7,14 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "state/readerstate.h"
+#include "engine/engine.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/itemstream.h"
 #include "platform/report.h"
-#include "state/view.h"
 #include "state/curves.h"
+#include "state/readerstate.h"
 #include "state/store.h"
+#include "state/view.h"
 
 namespace gp {
 
@@ -71,9 +73,13 @@ class Program {
   std::string floortext;
   // Start of the element file names of the panel variant chosen last.
   std::string panelprefix;
-  std::string designfile1, designfile2;
   // The design file reader's record table and run values.
   FileReaderState reader;
+  // The text file the scene readers and the transformation script share.
+  ItemReader file1;
+
+  // The state and services the readers and painters work on.
+  Engine& engine() { return engine_; }
 
   // Names kept by the capture commands: the name typed at the last capture and its view file;
   // the name last picked in the image list and what Display image worked out from it.
@@ -128,6 +134,9 @@ class Program {
   Options options_;
   std::vector<forms::Window*> created_;
   bool ended_ = false;
+  class MainWindowLink;
+  std::unique_ptr<MainWindowLink> link_;
+  Engine engine_;
 };
 
 }  // namespace gp

@@ -51,7 +51,7 @@ struct Loaded {
     p = gptest::makeProgram(dir);
     p->tarvel().viewport.setTap(&rec);
     p->place.elementfile = "rows.txt";
-    ok = gp::cuberows(*p, axis);
+    ok = gp::cuberows(p->engine(), axis);
   }
   bool ok = false;
   gp::SceneStore& s() { return p->scene; }
@@ -230,16 +230,16 @@ TEST(CubeRows, CallerOpenedFileIsOnlyRead) {
   p->tarvel().viewport.setTap(&rec);
   p->scene.segmode = 1;
   const gp::CubeAxis axes[3] = {gp::CubeAxis::X, gp::CubeAxis::Y, gp::CubeAxis::Z};
-  void (*readers[3])(gp::Program&) = {gp::axbas, gp::aybas, gp::azbas};
+  void (*readers[3])(gp::Engine&) = {gp::axbas, gp::aybas, gp::azbas};
   for (int i = 0; i < 3; ++i) {
-    p->scene.file1 = gp::ItemReader::fromText(f.text(), "rows.txt");
+    p->file1 = gp::ItemReader::fromText(f.text(), "rows.txt");
     p->scene.loadmode = gp::cubeRowLoadmode(axes[i]);
-    readers[i](*p);
+    readers[i](p->engine());
     EXPECT_EQ(p->scene.grpn[6], 12) << i;
     EXPECT_EQ(p->scene.xorig[6], 10) << i;  // the script has not run
     EXPECT_EQ(p->scene.segmode, 1) << i;
-    EXPECT_TRUE(p->scene.file1.isOpen()) << i;
-    EXPECT_EQ(p->scene.file1.readText(), "TRAN") << i;
+    EXPECT_TRUE(p->file1.isOpen()) << i;
+    EXPECT_EQ(p->file1.readText(), "TRAN") << i;
   }
   EXPECT_TRUE(rec.lines.empty());
   EXPECT_EQ(gp::cubeRowLoadmode(gp::CubeAxis::X), 2);
@@ -262,11 +262,11 @@ TEST(CubeRows, StandaloneRunsTheScriptAndPaints) {
   p->view.mag = 0.056;
   p->place.elementfile = "rows.txt";
   p->scene.loadmode = 3;  // aybas's mode: axbas reads standalone
-  gp::axbas(*p);
+  gp::axbas(p->engine());
   EXPECT_TRUE(p->report.messages().empty());
   EXPECT_EQ(p->scene.xorig[6], 1010);
   EXPECT_EQ(p->scene.segmode, 2);
-  EXPECT_FALSE(p->scene.file1.isOpen());
+  EXPECT_FALSE(p->file1.isOpen());
   EXPECT_EQ(rec.lines.size(), 12u);
 }
 
@@ -303,7 +303,7 @@ TEST(CubeRows, UnreadableFileIsReportedAndStoreStays) {
     p->scene.framing2[9995] = 8;
     p->scene.segmode = 1;
     p->place.elementfile = "rows.txt";
-    EXPECT_FALSE(gp::cuberows(*p, gp::CubeAxis::Z)) << c.what;
+    EXPECT_FALSE(gp::cuberows(p->engine(), gp::CubeAxis::Z)) << c.what;
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
     EXPECT_EQ(p->scene.xorig[1], 42) << c.what;
     EXPECT_EQ(p->scene.grpn[1], 3) << c.what;

@@ -80,9 +80,9 @@ void place(Program& p, const Placement& e, int floor, bool solid) {
       if (s.orientangle == 90 || s.orientangle == 270) s.faceclassb = 2;
       break;
   }
-  gp::stbas(p);
+  gp::stbas(p.engine());
   s.tiltangle = 0;
-  if (solid) gp::hidpaint(p);
+  if (solid) gp::hidpaint(p.engine());
 }
 
 struct Box {
@@ -248,7 +248,7 @@ class ShippedData : public ::testing::Test {
   void SetUp() override { dir_.copyShippedData(); }
   std::unique_ptr<Program> started() {
     auto p = gptest::makeProgram(dir_);
-    gp::loadstart(*p);
+    gp::loadstart(p->engine());
     return p;
   }
   gptest::WorkDir dir_;
@@ -315,18 +315,18 @@ TEST_F(ShippedData, StartGroupsAndTheCubeReadThroughTheirReadersAndKeepTheRules)
     bool read = false;
     if (c.reader == 0) {
       p->scene.loadmode = 1;
-      read = gp::readElement(*p, in);
+      read = gp::readElement(p->engine(), in);
     } else {
       const gp::CubeAxis axis = c.reader == 1 ? gp::CubeAxis::X
                                 : c.reader == 2 ? gp::CubeAxis::Y : gp::CubeAxis::Z;
       p->scene.loadmode = gp::cubeRowLoadmode(axis);
-      read = gp::readCubeRows(*p, in, axis);
+      read = gp::readCubeRows(p->engine(), in, axis);
     }
     p->scene.loadmode = 0;
     ASSERT_TRUE(read);
-    EXPECT_TRUE(gp::tranrun(*p, in)) << "the script must run to STOP";
+    EXPECT_TRUE(gp::tranrun(p->engine(), in)) << "the script must run to STOP";
     expectNoReport(*p, c.file);
-    gp::linegroups(*p);
+    gp::linegroups(p->engine());
     expectFaceRules(p->scene, c.file, 1, gp::kClearedSlots, c.reader == 0 ? 1 : 6,
                     c.reader == 0 ? 5 : 9);
   }
@@ -355,10 +355,10 @@ TEST_F(ShippedData, ToolElementFilesLoadThroughTheirReadersInsideTheDefaultView)
     p->place.elementfile = f.name;
     bool loaded = false;
     switch (f.reader) {
-      case datagen::ToolReader::OlderCubes: loaded = gp::cubebas4(*p); break;
-      case datagen::ToolReader::CurvesAcrossX: loaded = gp::curvxbas(*p); break;
-      case datagen::ToolReader::CurvesAcrossY: loaded = gp::curvybas(*p); break;
-      case datagen::ToolReader::CurvesAcrossZ: loaded = gp::curvzbas(*p); break;
+      case datagen::ToolReader::OlderCubes: loaded = gp::cubebas4(p->engine()); break;
+      case datagen::ToolReader::CurvesAcrossX: loaded = gp::curvxbas(p->engine()); break;
+      case datagen::ToolReader::CurvesAcrossY: loaded = gp::curvybas(p->engine()); break;
+      case datagen::ToolReader::CurvesAcrossZ: loaded = gp::curvzbas(p->engine()); break;
     }
     ASSERT_TRUE(loaded);
     expectNoReport(*p, f.name);
@@ -443,7 +443,7 @@ TEST_F(ShippedData, ColourMacroSectionsReadWithoutReportAndPaintTheirElementsFac
   for (const std::string& file : sections) {
     SCOPED_TRACE(file);
     place(*p, placementOf(file), 1, true);
-    const auto ranges = gp::readcmacro(*p);
+    const auto ranges = gp::readcmacro(p->engine());
     expectNoReport(*p, file);
     ASSERT_TRUE(ranges.has_value());
     EXPECT_GE(*ranges, 1);
@@ -469,7 +469,7 @@ TEST_F(ShippedData, ColourMacroSectionsReadWithoutReportAndPaintTheirElementsFac
       }
       EXPECT_GE(faces, 1);
     }
-    gp::runcmacro(*p);
+    gp::runcmacro(p->engine());
     expectNoReport(*p, file);
   }
 }
@@ -666,13 +666,13 @@ TEST_F(ShippedData, PresetViewsOfTheStartFileFrameTheStructure) {
     gp::displaycubebtn_Click(*p);
     gp::ViewState& v = p->view;
     v.relflag = 0;
-    gp::restorescene(*p);
+    gp::restorescene(p->engine());
     v.perpx = view[0], v.perpy = view[1], v.perpz = view[2];
     v.focusx = view[3], v.focusy = view[4], v.focusz = view[5];
     v.mag = view[6], v.vshift = view[7], v.hshift = view[8];
     v.perpxsave = v.perpx, v.perpysave = v.perpy, v.perpzsave = v.perpz;
-    gp::clearviewport(*p, 1);
-    gp::wirepaint(*p);
+    gp::clearviewport(p->engine(), 1);
+    gp::wirepaint(p->engine());
     expectNoReport(*p, keyword);
     const bool zoom = std::string(keyword).find("zoom") != std::string::npos;
     const long storeys = zoom ? 1 : 9;

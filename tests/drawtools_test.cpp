@@ -85,10 +85,10 @@ TEST(DrawTools, LineAndQuadDrawOnlyColours1To236) {
   } cases[] = {{236, 236}, {1, 1}, {237, 0}, {0, 0}, {-5, 0}, {236.5, 236}, {0.5, 0}, {1.5, 2}};
   for (const auto& c : cases) {
     ScreenQuad line;
-    gp::drawToolLine(*line.p, 11, 14, c.colour);
+    gp::drawToolLine(line.p->engine(), 11, 14, c.colour);
     EXPECT_EQ(line.p->paint.framecol, c.colour) << c.colour;
     ScreenQuad quad;
-    gp::drawQuadHatch(*quad.p, 11, 12, 13, 14, 2, c.colour);
+    gp::drawQuadHatch(quad.p->engine(), 11, 12, 13, 14, 2, c.colour);
     EXPECT_EQ(quad.p->paint.framecol, c.colour) << c.colour;
     if (c.drawnAs == 0) {
       EXPECT_TRUE(line.rec.lines.empty()) << c.colour;
@@ -127,7 +127,7 @@ TEST(DrawTools, QuadHatchStepsFromEdge12ToEdge34) {
   };
   for (const auto& c : cases) {
     ScreenQuad sc;
-    gp::drawQuadHatch(*sc.p, 11, 12, 13, 14, c.steps, 30);
+    gp::drawQuadHatch(sc.p->engine(), 11, 12, 13, 14, c.steps, 30);
     ASSERT_EQ(sc.rec.lines.size(), c.fractions.size()) << c.steps;
     for (std::size_t k = 0; k < c.fractions.size(); ++k) {
       expectLine(sc.rec.lines[k], ScreenQuad::hatchLine(c.fractions[k], 30),
@@ -139,13 +139,13 @@ TEST(DrawTools, QuadHatchStepsFromEdge12ToEdge34) {
 
 TEST(DrawTools, QuadHatchOfTheMostStepsReachesTheFarEdge) {
   ScreenQuad sc;
-  gp::drawQuadHatch(*sc.p, 11, 12, 13, 14, gp::kMaxQuadSteps, 30);
+  gp::drawQuadHatch(sc.p->engine(), 11, 12, 13, 14, gp::kMaxQuadSteps, 30);
   ASSERT_EQ(sc.rec.lines.size(), 100001u);
   expectLine(sc.rec.lines.back(), ScreenQuad::hatchLine(1, 30), "last line");
 }
 
 TEST(DrawTools, CornerScratchAndColourAreKeptAlsoWhenRefused) {
-  using Tool = void (*)(gp::Program&, double, double, double, double, double, double);
+  using Tool = void (*)(gp::Engine&, double, double, double, double, double, double);
   const struct Case {
     const char* what;
     Tool tool;
@@ -165,7 +165,7 @@ TEST(DrawTools, CornerScratchAndColourAreKeptAlsoWhenRefused) {
   };
   for (const auto& c : cases) {
     ScreenQuad sc;
-    c.tool(*sc.p, c.points[0], c.points[1], c.points[2], c.points[3], c.count, c.colour);
+    c.tool(sc.p->engine(), c.points[0], c.points[1], c.points[2], c.points[3], c.count, c.colour);
     const gp::PainterScratch& w = sc.p->paint;
     const double kept[4] = {w.side1start, w.side2start, w.side1end, w.side2end};
     for (int k = 0; k < 4; ++k) {
@@ -189,12 +189,12 @@ TEST(DrawTools, PointNumbersOutsideThePointTableAreRefused) {
     int points;
     Tool run;
   } tools[] = {
-      {"line", 2, [](gp::Program& p, const double* q) { gp::drawToolLine(p, q[0], q[1], 30); }},
+      {"line", 2, [](gp::Program& p, const double* q) { gp::drawToolLine(p.engine(), q[0], q[1], 30); }},
       {"quad", 4,
-       [](gp::Program& p, const double* q) { gp::drawQuadHatch(p, q[0], q[1], q[2], q[3], 2, 30); }},
+       [](gp::Program& p, const double* q) { gp::drawQuadHatch(p.engine(), q[0], q[1], q[2], q[3], 2, 30); }},
       {"ruled", 4,
        [](gp::Program& p, const double* q) {
-         gp::drawRuledSurface(p, q[0], q[1], q[2], q[3], 2, 30);
+         gp::drawRuledSurface(p.engine(), q[0], q[1], q[2], q[3], 2, 30);
        }},
   };
   ScreenQuad sc;
@@ -228,12 +228,12 @@ TEST(DrawTools, NothingNonFiniteReachesTheCanvas) {
   ScreenQuad sc;
   sc.s().xw[13] = 50;
   sc.s().zw[14] = -20;
-  gp::drawRuledSurface(*sc.p, 11, 12, 13, 14, 5, 30);
+  gp::drawRuledSurface(sc.p->engine(), 11, 12, 13, 14, 5, 30);
   sc.s().sx[12] = kInf;
   sc.s().sy[13] = kNaN;
-  gp::drawToolLine(*sc.p, 11, 12, 30);
-  gp::drawToolLine(*sc.p, 13, 14, 30);
-  gp::drawQuadHatch(*sc.p, 11, 12, 13, 14, 6, 30);
+  gp::drawToolLine(sc.p->engine(), 11, 12, 30);
+  gp::drawToolLine(sc.p->engine(), 13, 14, 30);
+  gp::drawQuadHatch(sc.p->engine(), 11, 12, 13, 14, 6, 30);
   ASSERT_FALSE(sc.rec.lines.empty());
   for (const auto& l : sc.rec.lines) {
     EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
@@ -251,7 +251,7 @@ TEST(RuledSurface, CountsOnAPlacedElement) {
                {2.5, 2}, {3.5, 4}, {100.4, 100}, {100.5, 100}, {100.6, -1}, {1e300, -1}};
   for (const auto& c : cases) {
     PlacedRoof roof;
-    gp::drawRuledSurface(roof.p, 5, 6, 8, 7, c.count, 100);
+    gp::drawRuledSurface(roof.p.engine(), 5, 6, 8, 7, c.count, 100);
     const Lines& l = roof.rec.lines;
     if (c.lines < 0) {
       EXPECT_TRUE(l.empty()) << c.count;
@@ -283,7 +283,7 @@ TEST(RuledSurface, MatchesTheWireProjectionOfTheSameLines) {
     gp::SceneStore& s = roof.p.scene;
     const gp::ViewState& v = roof.p.view;
     const auto [p1, p2, p3, p4] = c.points;
-    gp::drawRuledSurface(roof.p, p1, p2, p3, p4, c.count, 120);
+    gp::drawRuledSurface(roof.p.engine(), p1, p2, p3, p4, c.count, 120);
     const Lines tool = roof.rec.lines;
     ASSERT_EQ(tool.size(), static_cast<std::size_t>(c.count + 1));
 
@@ -309,7 +309,7 @@ TEST(RuledSurface, MatchesTheWireProjectionOfTheSameLines) {
     s.grpfirst[10] = 15001;
     s.grplast[10] = 15001 + n;
     roof.rec.lines.clear();
-    gp::wireredraw(roof.p);
+    gp::wireredraw(roof.p.engine());
     ASSERT_GE(roof.rec.lines.size(), static_cast<std::size_t>(n + 1));
     const Lines wire(roof.rec.lines.end() - (n + 1), roof.rec.lines.end());
     for (int k = 0; k <= n; ++k) {
@@ -339,7 +339,7 @@ TEST(RuledSurface, LinesThatCannotBeBroughtBeyondThePicturePlaneAreLeftOut) {
     s.sx[9001 + k] = 40 * k;
     s.sy[9001 + k] = 30;
   }
-  gp::drawRuledSurface(roof.p, 9001, 9002, 9003, 9004, 3, 100);
+  gp::drawRuledSurface(roof.p.engine(), 9001, 9002, 9003, 9004, 3, 100);
   ASSERT_EQ(roof.rec.lines.size(), 1u);
   expectLine(roof.rec.lines[0], {80, 30, 120, 30, roof.colour(100)}, "closing edge");
   EXPECT_EQ(s.sy[7001], 9999);

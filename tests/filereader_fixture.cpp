@@ -14,8 +14,8 @@ std::vector<gp::RecordingCanvas::Line> referenceLines(const gptest::WorkDir& dir
   p->view = view;
   gp::RecordingCanvas tap;
   p->tarvel().viewport.setTap(&tap);
-  p->designfile1 = designfile1;
-  p->designfile2 = designfile2;
+  p->reader.designfile1 = designfile1;
+  p->reader.designfile2 = designfile2;
   for (const Placed& e : placements) {
     gp::PlacementState& s = p->place;
     s.elementkind = e.kind;
@@ -28,8 +28,8 @@ std::vector<gp::RecordingCanvas::Line> referenceLines(const gptest::WorkDir& dir
     s.faceclassb = e.faceclass;
     s.floorbase = e.floorbase;
     if (e.paneltype != -1) s.paneltype = e.paneltype;
-    gp::stbas(*p);
-    if (solid) gp::hidpaint(*p);
+    gp::stbas(p->engine());
+    if (solid) gp::hidpaint(p->engine());
   }
   p->tarvel().viewport.setTap(nullptr);
   return tap.lines;

@@ -96,7 +96,7 @@ TEST(ReaderPanel, TextsOfTheReaders) {
   click(w.autowirebtn);
   pick(w.autofile1, "girders2.txt");
   EXPECT_EQ(w.selectedbox.text, "You selected:  girders2.txt");
-  EXPECT_EQ(p->designfile1, "girders2.txt");
+  EXPECT_EQ(p->reader.designfile1, "girders2.txt");
   EXPECT_EQ(p->floortext, "2");
 }
 
@@ -134,7 +134,7 @@ TEST(DeleteFile, DeletesThePickedFileAtOnce) {
   click(w.killfilebtn);
   EXPECT_FALSE(dir.exists("designs/panels1.txt"));
   EXPECT_TRUE(dir.exists("designs/girders1.txt"));
-  EXPECT_EQ(p->designfile1, "panels1.txt");
+  EXPECT_EQ(p->reader.designfile1, "panels1.txt");
   EXPECT_FALSE(w.designfileslist.visible);
   EXPECT_FALSE(w.killfilebtn.visible);
   EXPECT_FALSE(w.closefilelistbtn.visible);
@@ -147,14 +147,14 @@ TEST(DeleteFile, WithoutACurrentPickNothingIsDeleted) {
   dir.write("designs/girders1.txt", "x");
   auto p = gptest::makeProgram(dir);
   gp::Tarvel& w = p->tarvel();
-  p->designfile1 = "before";
+  p->reader.designfile1 = "before";
   click(w.displayfilelistbtn);
   pick(w.designfileslist, "girders1.txt");
   // "Display files" re-reads the list: the pick is gone, "Delete file" stays shown.
   click(w.displayfilelistbtn);
   click(w.killfilebtn);
   EXPECT_TRUE(dir.exists("designs/girders1.txt"));
-  EXPECT_EQ(p->designfile1, "before");
+  EXPECT_EQ(p->reader.designfile1, "before");
   EXPECT_TRUE(w.designfileslist.visible);
 }
 

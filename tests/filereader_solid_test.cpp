@@ -86,8 +86,8 @@ TEST_F(SolidPairRun, DrawsFarthestFirstTheLowerRowFirstAmongEqualDistances) {
   EXPECT_FALSE(dir.exists("nonuser/temp2.txt"));
   EXPECT_FALSE(p->tarvel().progressbar.visible);
   EXPECT_TRUE(p->report.messages().empty());
-  EXPECT_EQ(p->designfile1, "girders2.txt");
-  EXPECT_EQ(p->designfile2, "panels3.txt");
+  EXPECT_EQ(p->reader.designfile1, "girders2.txt");
+  EXPECT_EQ(p->reader.designfile2, "panels3.txt");
   EXPECT_EQ(p->reader.tempcount, 5);
 }
 
@@ -204,7 +204,7 @@ TEST(SolidSingleReader, SortedRecordsOfAGirderFile) {
                                         rec("girder", 1, 8, 8, 41, 90, 0, 0, 16, 4));
   auto p = frtest::readyProgram(dir);
   eyeAt1000(*p);
-  p->designfile1 = "kept.txt";
+  p->reader.designfile1 = "kept.txt";
   const gp::ViewState view = p->view;
   gp::RecordingCanvas tap;
   p->tarvel().viewport.setTap(&tap);
@@ -216,7 +216,7 @@ TEST(SolidSingleReader, SortedRecordsOfAGirderFile) {
   const std::vector<Placed> expected{{"girder", "st-post.txt", 2, 90, 0, 0, 16, 4, 0},
                                      {"girder", "st-beam.txt", 3, 0, 0, 192, 16, 4, 0}};
   EXPECT_TRUE(frtest::sameLines(tap.lines, frtest::referenceLines(dir, view, expected, true, "kept.txt", "girders1.txt")));
-  EXPECT_EQ(p->designfile1, "kept.txt");
+  EXPECT_EQ(p->reader.designfile1, "kept.txt");
   EXPECT_FALSE(dir.exists("nonuser/temp.txt"));
   EXPECT_FALSE(p->tarvel().progressbar.visible);
   EXPECT_TRUE(p->report.messages().empty());

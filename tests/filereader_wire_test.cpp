@@ -50,8 +50,8 @@ TEST(WireReader, DrawsTheFirstFileThenTheSecondEachAtItsOwnFloor) {
   EXPECT_EQ(p->reader.tempcount, 7);
   EXPECT_FALSE(dir.exists("nonuser/temp.txt"));
   EXPECT_TRUE(p->report.messages().empty());
-  EXPECT_EQ(p->designfile1, "girders1.txt");
-  EXPECT_EQ(p->designfile2, "panels2.txt");
+  EXPECT_EQ(p->reader.designfile1, "girders1.txt");
+  EXPECT_EQ(p->reader.designfile2, "panels2.txt");
 }
 
 TEST(WireReader, EachRecordsOwnKindChoosesItsElement) {
@@ -140,7 +140,7 @@ TEST(WireSingleReader, TheFileNameGivesKindAndFloor) {
     std::vector<Placed> expected = c.expected;
     EXPECT_TRUE(frtest::sameLines(tap.lines, frtest::referenceLines(dir, view, expected, false))) << c.what;
     EXPECT_TRUE(p->report.messages().empty()) << c.what;
-    EXPECT_EQ(p->designfile2, c.name);
+    EXPECT_EQ(p->reader.designfile2, c.name);
     std::filesystem::remove(dir.path(std::string("designs/") + c.name));
   }
 }

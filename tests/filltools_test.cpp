@@ -119,7 +119,7 @@ TEST(FillTool, EachDensityFillsBothPassesOnceAndIsUsedUp) {
 
     // A second fill without a new density paints nothing and says so.
     sc.rec.lines.clear();
-    gp::fillface(*sc.p);
+    gp::fillface(sc.p->engine());
     EXPECT_TRUE(sc.rec.lines.empty());
     EXPECT_TRUE(mentions(sc.messages(), "no density chosen"));
   }
@@ -192,7 +192,7 @@ TEST(FillTool, FaceNumbersAreRoundedHalfToEvenAndRefusedOutsideTheirTables) {
     sc.p->tool.fillmode = "J";
     sc.p->tool.fillfacenum = c.face;
     sc.p->paint.framecol = 12;
-    gp::fillface(*sc.p);
+    gp::fillface(sc.p->engine());
     if (c.filled) {
       ASSERT_EQ(sc.rec.lines.size(), 1002u);
       EXPECT_EQ(sc.blockFaces(1002), std::vector<int>{c.filled});
@@ -214,7 +214,7 @@ TEST(FillTool, CornerFarOffTheScreenSendsNoNonFiniteLine) {
   sc.p->tool.fillmode = "J";
   sc.p->tool.fillfacenum = 1;
   sc.p->paint.framecol = 3;
-  gp::fillface(*sc.p);
+  gp::fillface(sc.p->engine());
   EXPECT_FALSE(sc.rec.lines.empty());  // the edge a-b and the edge a-c still come
   for (const auto& l : sc.rec.lines) {
     ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
@@ -240,7 +240,7 @@ TEST(ColourMacro, RunningColourStepsFromTheFirstColourAndCatchesThePaletteEnds) 
     FillScene sc;
     sc.faces(1, 3);
     for (int f = 1; f <= 3; ++f) sc.s().facecol[f] = 99;  // the macro ignores face colours
-    gp::colourmacro(*sc.p, 1, 3, 1, c.colour, c.incr);
+    gp::colourmacro(sc.p->engine(), 1, 3, 1, c.colour, c.incr);
     EXPECT_TRUE(sc.messages().empty());
     // Two sweeps over faces 1, 2, 3, the colours started afresh in the second.
     std::vector<long> both = c.faces;
@@ -254,7 +254,7 @@ TEST(ColourMacro, RunningColourStepsFromTheFirstColourAndCatchesThePaletteEnds) 
 TEST(ColourMacro, FirstSweepDrawsTheFirstPassOfEveryFaceBeforeAnySecondPass) {
   FillScene sc;
   sc.faces(1, 2);
-  gp::colourmacro(*sc.p, 1, 2, 1, 20, 1);
+  gp::colourmacro(sc.p->engine(), 1, 2, 1, 20, 1);
   ASSERT_EQ(sc.rec.lines.size(), 4u * 1201);
   expectPassStart(sc.rec.lines[0], gp::HatchPass::First, 100);
   expectPassStart(sc.rec.lines[1201], gp::HatchPass::First, 200);
@@ -298,7 +298,7 @@ TEST(ColourMacro, FaceRangesWalkTheirStepAndRefuseWhatCannotEndOrLiesOutside) {
     FillScene sc;
     sc.faces(1, 4);
     sc.p->paint.framecol = 77;
-    gp::colourmacro(*sc.p, c.first, c.last, c.step, 5, 0);
+    gp::colourmacro(sc.p->engine(), c.first, c.last, c.step, 5, 0);
     std::vector<int> both = c.faces;
     both.insert(both.end(), c.faces.begin(), c.faces.end());
     EXPECT_EQ(sc.blockFaces(1201), both);
@@ -316,7 +316,7 @@ TEST(ColourMacro, CornerOutsideThePointSlotsRefusesTheWholeRange) {
   FillScene sc;
   sc.faces(1, 3);
   sc.s().facec[3] = -2;
-  gp::colourmacro(*sc.p, 1, 3, 1, 5, 1);
+  gp::colourmacro(sc.p->engine(), 1, 3, 1, 5, 1);
   EXPECT_TRUE(sc.rec.lines.empty());
   ASSERT_EQ(sc.messages().size(), 1u);
   EXPECT_NE(sc.messages()[0].find("face 3 names a corner"), std::string::npos);
@@ -326,7 +326,7 @@ TEST(ColourMacro, ColourOutsideThePaletteTableIsKeptButNotDrawnAndReportedOnce) 
   FillScene sc;
   sc.faces(1, 3);
   // 250, 255, 260: the third lies outside 0..256 in both sweeps.
-  gp::colourmacro(*sc.p, 1, 3, 1, 246, 5);
+  gp::colourmacro(sc.p->engine(), 1, 3, 1, 246, 5);
   EXPECT_EQ(sc.blockColours(1201), (std::vector<long>{0, 0, 0, 0}));  // entries 250, 255
   EXPECT_EQ(sc.blockFaces(1201), (std::vector<int>{1, 2, 1, 2}));
   EXPECT_EQ(sc.p->paint.framecol, 260);
@@ -338,7 +338,7 @@ TEST(ColourMacro, EmptyFacesAreSkippedOnceReportedAndStillTakeTheirColour) {
   FillScene sc;
   sc.faceAt(1);
   sc.faceAt(3);
-  gp::colourmacro(*sc.p, 1, 3, 1, 10, 1);
+  gp::colourmacro(sc.p->engine(), 1, 3, 1, 10, 1);
   EXPECT_EQ(sc.blockFaces(1201), (std::vector<int>{1, 3, 1, 3}));
   EXPECT_EQ(sc.blockColours(1201), (std::vector<long>{10, 12, 10, 12}));
   ASSERT_EQ(sc.messages().size(), 1u);
@@ -393,7 +393,7 @@ TEST(ColourMacroFile, PaintsEveryRangeOfTheSectionEachFaceBothPassesInTurn) {
                "st-box.txt\n1, 2, 1, 10, 3\n\"4\", 3, -1, 50, -1\n9999, 0, 0, 0, 0\n");
   sc.p->place.elementfile = "st-box.txt";
   sc.p->tool.cmfirst[3] = 123;
-  gp::runcmacro(*sc.p);
+  gp::runcmacro(sc.p->engine());
   EXPECT_TRUE(sc.messages().empty());
   // Faces 1, 2 in 12, 15, then 4, 3 in 50, 49: each face both passes, 601 lines each.
   EXPECT_EQ(sc.blockFaces(601), (std::vector<int>{1, 1, 2, 2, 4, 4, 3, 3}));
@@ -443,8 +443,8 @@ TEST(ColourMacroFile, SectionsAreFoundByTheFirstItemEqualToTheElementFile) {
     sc.faces(1, 4);
     sc.dir.write("datah/cmacro.txt", c.file);
     sc.p->place.elementfile = c.element;
-    EXPECT_EQ(gp::readcmacro(*sc.p), std::optional<int>(c.ranges));
-    gp::runcmacro(*sc.p);
+    EXPECT_EQ(gp::readcmacro(sc.p->engine()), std::optional<int>(c.ranges));
+    gp::runcmacro(sc.p->engine());
     EXPECT_TRUE(sc.messages().empty()) << sc.messages()[0];
     EXPECT_EQ(sc.blockFaces(601), c.faces);
   }
@@ -482,7 +482,7 @@ TEST(ColourMacroFile, FaultsOfTheFileAreReportedByNameAndPaintNothing) {
     sc.p->place.elementfile = "st-box.txt";
     sc.p->tool.cmfirst[1] = 42;
     sc.p->tool.cmcol[1] = 43;
-    gp::runcmacro(*sc.p);
+    gp::runcmacro(sc.p->engine());
     EXPECT_TRUE(sc.rec.lines.empty());
     ASSERT_EQ(sc.messages().size(), 1u);
     EXPECT_NE(sc.messages()[0].find(c.message), std::string::npos) << sc.messages()[0];
@@ -498,7 +498,7 @@ TEST(ColourMacroFile, StepOfZeroIsAnEmptyRangeAndTheOtherRangesStillPaint) {
   sc.dir.write("datah/cmacro.txt",
                "st-box.txt\n1, 1, 0, 5, 0\n2, 2, 1, 6, 0\n9999, 0, 0, 0, 0\n");
   sc.p->place.elementfile = "st-box.txt";
-  gp::runcmacro(*sc.p);
+  gp::runcmacro(sc.p->engine());
   EXPECT_EQ(sc.blockFaces(601), (std::vector<int>{2, 2}));
   EXPECT_EQ(sc.blockColours(601), (std::vector<long>{6, 6}));
   ASSERT_EQ(sc.messages().size(), 1u);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Renderer = void (*)(gp::Program&);
+using Renderer = void (*)(gp::Engine&);
 
 constexpr long kWhite = gp::rgb(255, 255, 255);
 constexpr int kLinesPerFace = 2 * 1801 + 4;
@@ -52,7 +52,7 @@ TEST(HiddenLine, EveryFaceFarthestFirstWhiteThenFourBlackSides) {
     HiddenLineScene sc;
     for (const auto& [slot, x] : faces) sc.face(slot, x, x);
     sc.s().facecol[3] = 17;
-    r.run(*sc.p);
+    r.run(sc.p->engine());
     ASSERT_EQ(sc.rec.lines.size(), 12u * kLinesPerFace) << r.name;
     const std::vector<float> expected = {650, 600, 550, 500, 450, 400, 350, 300, 250, 200, 150, 100};
     EXPECT_EQ(sc.paintedOrder(), expected) << r.name;
@@ -79,7 +79,7 @@ TEST(HiddenLine, EqualKeysPaintTheLowerSlotLastOnlyWhenNearestFirst) {
     HiddenLineScene sc;
     sc.face(7, 50, 300);
     sc.face(3, 50, 100);
-    r.run(*sc.p);
+    r.run(sc.p->engine());
     const std::vector<float> lowerLast = {300, 100}, lowerFirst = {100, 300};
     EXPECT_EQ(sc.paintedOrder(), r.run == gp::hidlinemin ? lowerLast : lowerFirst) << r.name;
   }
@@ -94,7 +94,7 @@ TEST(HiddenLine, KeysOutsideTheBoundsAreStillPaintedOnce) {
     sc.face(3, 40, 300);
     // Face 1 is never ranked farthest first, face 2 never nearest first; each still comes
     // once, after the ranked faces of its order.
-    r.run(*sc.p);
+    r.run(sc.p->engine());
     const std::vector<float> expected = {200, 300, 100};
     EXPECT_EQ(sc.paintedOrder(), expected) << r.name;
   }
@@ -104,7 +104,7 @@ TEST(HiddenLine, NearerFaceCoversTheOutlineBehindIt) {
   HiddenLineScene sc;
   sc.face(1, 10, 100);  // near: (100,100)..(200,200)
   sc.face(2, 20, 150);  // far: (150,100)..(250,200), its left side at x = 150
-  gp::hidlinemin(*sc.p);
+  gp::hidlinemin(sc.p->engine());
   const auto& img = sc.p->tarvel().viewport.image;
   EXPECT_EQ(img.pixel(150, 150), kWhite);  // the far face's left side, covered
   EXPECT_EQ(img.pixel(250, 150), 0);       // its right side, in the open
@@ -117,7 +117,7 @@ TEST(HiddenLine, CornerOutsideThePointSlotsRefusesTheRun) {
     sc.face(1, 10, 100);
     sc.s().faced[1] = -1;
     sc.s().facenum = 9;
-    r.run(*sc.p);
+    r.run(sc.p->engine());
     EXPECT_TRUE(sc.rec.lines.empty()) << r.name;
     EXPECT_EQ(sc.p->report.messages().size(), 1u) << r.name;
     EXPECT_EQ(sc.s().facenum, 9) << r.name;

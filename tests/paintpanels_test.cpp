@@ -174,7 +174,7 @@ TEST(PaintTools, EveryFaceOfAPlacedPanelPaintedOnce) {
   for (auto run : {gp::hidpaintmax, gp::hidpaintmean}) {
     s.run(place);  // the shading of the last paint undone
     rec.lines.clear();
-    run(*s.p);
+    run(s.p->engine());
     EXPECT_EQ(rec.lines.size(), static_cast<std::size_t>(faces * 2 * 1801 + framingLines));
     EXPECT_TRUE(s.p->report.messages().empty());
   }

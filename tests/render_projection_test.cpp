@@ -48,9 +48,9 @@ struct Fixture {
     p.scene.grpcol[g] = colour;
   }
   void prepare() {
-    gp::setpictureplane(p);
+    gp::setpictureplane(p.engine());
     p.view.upready = 0;
-    gp::projectup(p);
+    gp::projectup(p.engine());
   }
 };
 
@@ -71,7 +71,7 @@ TEST(Projection, HandCheckedPoints) {
     f.line(1, 1, 2);
     f.prepare();
     double k = 0;
-    ASSERT_TRUE(gp::projectline(f.p, 1, k));
+    ASSERT_TRUE(gp::projectline(f.p.engine(), 1, k));
     EXPECT_NEAR(f.p.scene.sx[1], c.sx, 1e-9) << c.x << " " << c.y << " " << c.z;
     EXPECT_NEAR(f.p.scene.sy[1], c.sy, 1e-9) << c.x << " " << c.y << " " << c.z;
     EXPECT_EQ(k, 299);
@@ -87,7 +87,7 @@ TEST(Projection, PictureCentreFollowsTheShifts) {
   f.line(1, 1, 2);
   f.prepare();
   double k = 0;
-  ASSERT_TRUE(gp::projectline(f.p, 1, k));
+  ASSERT_TRUE(gp::projectline(f.p.engine(), 1, k));
   EXPECT_NEAR(f.p.scene.sx[1], 821.2 + 170, 1e-9);
   EXPECT_NEAR(f.p.scene.sy[1], 444.4 + 270, 1e-9);
   EXPECT_NEAR(f.p.scene.sx[2], 730 + 170, 1e-9);
@@ -106,7 +106,7 @@ TEST(Projection, UpPointAndPicturePlane) {
   EXPECT_EQ(f.p.view.upready, 1);
   // With upready 1 the up point is not projected again.
   f.p.scene.rdist[gp::kUpPoint] = 777;
-  gp::projectup(f.p);
+  gp::projectup(f.p.engine());
   EXPECT_EQ(f.p.scene.rdist[gp::kUpPoint], 777);
 }
 
@@ -132,7 +132,7 @@ TEST(Projection, SideComputedUpToACosineOfPlusOrMinusPointNineNineNineNine) {
     s.ry[gp::kUpPoint] = -940;
     s.rz[gp::kUpPoint] = 1;
     f.point(1, c.x, -940, c.z);
-    gp::projectpoint(f.p, 1);
+    gp::projectpoint(f.p.engine(), 1);
     if (c.sideZero) {
       EXPECT_EQ(s.ph[1], 0) << c.x << " " << c.z;
     } else {
@@ -158,11 +158,11 @@ TEST(Projection, ClipCounterRunsOnFromTheStartEndToTheEndEnd) {
   f.point(8, ta * (10 - -10) + -10, ta * (0 - -950) + -950, ta * (0 - 5) + 5);
   f.point(9, tb * (-10 - 10) + 10, tb * (0 - 0) + 0, tb * (5 - 0) + 0);
   for (int i : {8, 9}) {
-    gp::projectpoint(f.p, i);
-    gp::screenmap(f.p, i);
+    gp::projectpoint(f.p.engine(), i);
+    gp::screenmap(f.p.engine(), i);
   }
   double k = 0;
-  ASSERT_TRUE(gp::projectline(f.p, 1, k));
+  ASSERT_TRUE(gp::projectline(f.p.engine(), 1, k));
   EXPECT_EQ(k, 297);
   EXPECT_EQ(s.sx[1], s.sx[8]);
   EXPECT_EQ(s.sy[1], s.sy[8]);
@@ -178,7 +178,7 @@ TEST(Projection, PointOnThePlaneIsNotMoved) {
   f.point(2, 0, 0, 0);
   f.prepare();
   double k = 299;
-  EXPECT_TRUE(gp::clipend(f.p, 1, 2, k));
+  EXPECT_TRUE(gp::clipend(f.p.engine(), 1, 2, k));
   EXPECT_EQ(k, 299);
   EXPECT_EQ(f.p.scene.yw[1], -940);
   EXPECT_EQ(f.p.scene.xw[1], 30);
@@ -199,10 +199,10 @@ TEST(Projection, LineEndOnTheEyeSideIsWalkedToThePlane) {
     f.prepare();
     const double t = 283.0 / 299;
     f.point(9, t * (0 - 50) + 50, t * (-990 - 0) + 0, t * (0 - 20) + 20);
-    gp::projectpoint(f.p, 9);
-    gp::screenmap(f.p, 9);
+    gp::projectpoint(f.p.engine(), 9);
+    gp::screenmap(f.p.engine(), 9);
     double k = 0;
-    ASSERT_TRUE(gp::projectline(f.p, 1, k)) << startOnEyeSide;
+    ASSERT_TRUE(gp::projectline(f.p.engine(), 1, k)) << startOnEyeSide;
     EXPECT_EQ(k, 283);
     EXPECT_DOUBLE_EQ(f.p.scene.sx[1], f.p.scene.sx[9]);
     EXPECT_DOUBLE_EQ(f.p.scene.sy[1], f.p.scene.sy[9]);
@@ -225,7 +225,7 @@ TEST(Projection, LineWithBothEndsOnTheEyeSideIsGivenUp) {
   f.p.scene.sy[2] = 123;
   f.p.scene.xw[2] = 7;  // the end end is not touched
   f.prepare();
-  gp::drawgroups(f.p, f.p.paint.clipk, true);
+  gp::drawgroups(f.p.engine(), f.p.paint.clipk, true);
   EXPECT_EQ(f.p.scene.sy[1], 9999);
   EXPECT_EQ(f.p.scene.sx[1], 55);
   EXPECT_EQ(f.p.scene.yw[1], -990);
@@ -248,7 +248,7 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   f.group(5, 4, 4, 1, 300);   // outside the palette: not drawn, reported
   f.prepare();
   f.p.report.setEcho(false);
-  gp::drawgroups(f.p, f.p.paint.clipk, true);
+  gp::drawgroups(f.p.engine(), f.p.paint.clipk, true);
   ASSERT_EQ(f.rec.lines.size(), 4u);
   ASSERT_EQ(f.p.report.messages().size(), 1u);
   EXPECT_NE(f.p.report.messages()[0].find("line group 5"), std::string::npos);
@@ -260,7 +260,7 @@ TEST(Projection, GroupsDrawInOrderAndColour) {
   EXPECT_FLOAT_EQ(f.rec.lines[3].x2, static_cast<float>(f.p.scene.sx[1]));
   // No draw test: projected and mapped, nothing drawn.
   f.rec.lines.clear();
-  gp::drawgroups(f.p, f.p.paint.clipk, false);
+  gp::drawgroups(f.p.engine(), f.p.paint.clipk, false);
   EXPECT_TRUE(f.rec.lines.empty());
   EXPECT_EQ(f.p.report.messages().size(), 1u);  // nothing drawn, nothing reported
 }
@@ -275,7 +275,7 @@ TEST(Projection, MagnificationZeroCollapsesToTheCentre) {
   f.line(1, 1, 2);
   f.group(1, 1, 1, 1);
   f.prepare();
-  gp::drawgroups(f.p, f.p.paint.clipk, true);
+  gp::drawgroups(f.p.engine(), f.p.paint.clipk, true);
   ASSERT_EQ(f.rec.lines.size(), 1u);
   EXPECT_EQ(f.rec.lines[0].x1, 740);
   EXPECT_EQ(f.rec.lines[0].y2, 470);
@@ -307,7 +307,7 @@ TEST(Projection, ZeroDenominatorsDrawNothing) {
     f.line(3, 3, 4);  // both ends on the line through the eye and the focal point
     f.group(1, 1, 3, 3);
     f.prepare();
-    gp::drawgroups(f.p, f.p.paint.clipk, true);
+    gp::drawgroups(f.p.engine(), f.p.paint.clipk, true);
     EXPECT_TRUE(f.rec.lines.empty()) << c.what;
   }
 }

@@ -87,7 +87,7 @@ TEST(Wirepaint, Nudges) {
     gp::Program p;
     setView(p, c.eye[0], c.eye[1], c.eye[2], c.focus[0], c.focus[1], c.focus[2], 0.05);
     p.view.automode = "AUTOMA";
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     EXPECT_EQ(p.view.focusx, c.focusAfter[0]) << c.what;
     EXPECT_EQ(p.view.focusy, c.focusAfter[1]) << c.what;
     EXPECT_EQ(p.view.focusz, c.focusAfter[2]) << c.what;
@@ -119,7 +119,7 @@ TEST(Wirepaint, SetUpAndLoadPaints) {
     p.view.automode = c.automode;
     p.view.afterload = c.afterload;
     p.view.upready = 1;
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     EXPECT_EQ(p.view.mag, c.mag) << c.what;
     EXPECT_EQ(p.view.focusz, c.focusz) << c.what;
     EXPECT_EQ(p.view.perpx, 0) << c.what;
@@ -145,7 +145,7 @@ TEST(Wirepaint, ViewBoxTexts) {
     setView(p, 1850, -1850, 830, 0, 0, 280, 0.056);
     p.view.vshift = c.shift;
     p.view.hshift = c.shift;
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     const gp::Tarvel& t = p.tarvel();
     EXPECT_EQ(t.perptxtx.text, "1850");
     EXPECT_EQ(t.perptxty.text, "-1850");
@@ -164,7 +164,7 @@ TEST(Wirepaint, EyeStoredWhileRelativeIsTakenAsRelative) {
   setView(p, 100, 0, 0, 10, 20, 30, 0.1);
   p.view.relflag = 1;
   p.view.perpxsave = 100;
-  gp::wirepaint(p);
+  gp::wirepaint(p.engine());
   EXPECT_EQ(p.view.perpx, 100);
   EXPECT_EQ(p.tarvel().perptxtx.text, "110");
 }
@@ -181,7 +181,7 @@ TEST(Wirepaint, MovesTheSceneIntoTheFocalFrameAndDraws) {
     p.scene.zorig[i] = p.scene.zw[i] += 30;
   }
   setView(p, 10, -980, 30, 10, 20, 30, 0.1);
-  gp::wirepaint(p);
+  gp::wirepaint(p.engine());
   ASSERT_EQ(rec.lines.size(), 2u);
   EXPECT_NEAR(rec.lines[0].x1, 821.2f, 1e-3);
   EXPECT_NEAR(rec.lines[0].y1, 444.4f, 1e-3);
@@ -212,7 +212,7 @@ TEST(Wirepaint, ViewmodeDecidesDrawingAndTheRefresh) {
     p.scene.viewmode = c.viewmode;
     p.scene.sx[1] = -5;
     setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     EXPECT_EQ(rec.lines.size(), c.lines) << c.viewmode;
     EXPECT_EQ(fe.refreshed.size(), c.refreshes) << c.viewmode;
     if (c.refreshes) {
@@ -230,13 +230,13 @@ TEST(Wirepaint, TwoLoadPaintsDrawTheSamePictureTwice) {
   p.tarvel().viewport.setTap(&rec);
   fourPoints(p);
   setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
-  gp::wirepaint(p);
+  gp::wirepaint(p.engine());
   const auto first = rec.lines;
   ASSERT_EQ(first.size(), 2u);
   rec.lines.clear();
   p.scene.viewmode = 2;
-  gp::restorescene(p);
-  gp::linegroups(p);  // the paint of the next load of the same element
+  gp::restorescene(p.engine());
+  gp::linegroups(p.engine());  // the paint of the next load of the same element
   ASSERT_EQ(rec.lines.size(), first.size());  // nothing cleared, the same lines again
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(rec.lines[i].x1, first[i].x1) << i;
@@ -270,7 +270,7 @@ TEST(SceneWalk, SegmodeSelectsTheSlots) {
     p.scene.nsingle = 1;
     p.scene.segmode = c.segmode;
     for (int i : slots) p.scene.xorig[i] = 5;
-    gp::restorescene(p);
+    gp::restorescene(p.engine());
     for (int i : slots) {
       EXPECT_EQ(p.scene.xw[i], c.moved.count(i) ? 5 : 0) << c.segmode << " slot " << i;
     }
@@ -286,7 +286,7 @@ TEST(Wireredraw, ClearsFromRowAndColumnTwoAndDrawsEveryLine) {
   p.scene.bgg = 2;
   p.scene.bgb = 3;
   setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
-  gp::wirepaint(p);
+  gp::wirepaint(p.engine());
   gp::Framebuffer& img = p.tarvel().viewport.image;
   for (int x : {0, 1, 500}) img.setPixel(x, 1, 77);
   img.setPixel(1, 300, 77);
@@ -294,7 +294,7 @@ TEST(Wireredraw, ClearsFromRowAndColumnTwoAndDrawsEveryLine) {
   rec.lines.clear();
   p.scene.viewmode = 1;
   p.paint.clipk = 5;
-  gp::wireredraw(p);
+  gp::wireredraw(p.engine());
   const long bg = 1 + 256 * 2 + 65536 * 3;
   ASSERT_EQ(rec.lines.size(), kClearLines + 2u);
   for (int y = 2; y <= 1010; ++y) {
@@ -317,10 +317,10 @@ TEST(Wireredraw, UpPointProjectedOnlyWhenNotReady) {
     gp::Program p;
     fourPoints(p);
     setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     p.scene.rdist[gp::kUpPoint] = 777;
     p.view.upready = upready;
-    gp::wireredraw(p);
+    gp::wireredraw(p.engine());
     EXPECT_EQ(p.scene.rdist[gp::kUpPoint] == 777, upready == 1) << upready;
     EXPECT_EQ(p.view.upready, 1);
   }
@@ -332,16 +332,16 @@ TEST(Centerscene, TwiceIsOnce) {
   p.tarvel().viewport.setTap(&rec);
   fourPoints(p);
   setView(p, 10, -980, 30, 10, 20, 30, 0.1);
-  gp::wirepaint(p);
+  gp::wirepaint(p.engine());
   p.view.focusz = 80;  // a view step moved the focal point
   p.view.perpz = -50;
   rec.lines.clear();
-  gp::centerscene(p);
+  gp::centerscene(p.engine());
   const gp::SceneStore once = p.scene;
   const auto linesOnce = rec.lines;
   const gp::ViewState viewOnce = p.view;
   rec.lines.clear();
-  gp::centerscene(p);
+  gp::centerscene(p.engine());
   EXPECT_TRUE(gptest::sameStore(p.scene, once));
   ASSERT_EQ(rec.lines.size(), linesOnce.size());
   for (std::size_t i = 0; i < linesOnce.size(); ++i) {
@@ -360,7 +360,7 @@ TEST(Centerscene, MakesTheEyeRelativeOnlyWhenAbsolute) {
     setView(p, 100, 200, 300, 10, 20, 30, 1);
     p.view.relflag = relflag;
     p.view.perpxsave = -1;
-    gp::centerscene(p);
+    gp::centerscene(p.engine());
     EXPECT_EQ(p.view.relflag, 1);
     EXPECT_EQ(p.view.perpx, relflag == 0 ? 90 : 100) << relflag;
     EXPECT_EQ(p.view.perpxsave, relflag == 0 ? 90 : -1) << relflag;
@@ -370,14 +370,14 @@ TEST(Centerscene, MakesTheEyeRelativeOnlyWhenAbsolute) {
 
 TEST(Scenemove, MovesOneAxisAndItsAnchor) {
   struct Case {
-    void (*move)(gp::Program&);
+    void (*move)(gp::Engine&);
     int axis;
   };
   for (Case c : {Case{gp::scenemovex, 0}, Case{gp::scenemovey, 1}, Case{gp::scenemovez, 2}}) {
     gp::Program p;
     fourPoints(p);
     setView(p, 0, -1000, 0, 0, 0, 0, 0.1);
-    gp::wirepaint(p);
+    gp::wirepaint(p.engine());
     gp::SceneStore::Slots gp::SceneStore::*w[3] = {&gp::SceneStore::xw, &gp::SceneStore::yw,
                                                    &gp::SceneStore::zw};
     gp::SceneStore::Slots gp::SceneStore::*a[3] = {&gp::SceneStore::xc, &gp::SceneStore::yc,
@@ -388,7 +388,7 @@ TEST(Scenemove, MovesOneAxisAndItsAnchor) {
     double* focus[3] = {&p.view.focusx, &p.view.focusy, &p.view.focusz};
     *focus[c.axis] -= 50;
     p.view.movestep = -50;
-    c.move(p);
+    c.move(p.engine());
     for (int i = 1; i <= 4; ++i) {
       for (int k = 0; k < 3; ++k) {
         const double shift = k == c.axis ? 50 : 0;
@@ -424,7 +424,7 @@ TEST(WireframeOfAnElement, DrawnAndRedrawnByViewSteps) {
   p->place.elementclass = 3;
   p->place.gridx = 488;
   p->place.gridy = 680;
-  gp::stbas(*p);
+  gp::stbas(p->engine());
   ASSERT_TRUE(p->report.messages().empty());
   ASSERT_EQ(rec.lines.size(), 4u);
   const long red = gp::rgb(255, 0, 0), green = gp::rgb(0, 255, 0);
@@ -461,9 +461,9 @@ TEST(WireframeOfAnElement, DrawnAndRedrawnByViewSteps) {
     p->view.upready = 0;
     if (p->view.centred == 0) {
       p->view.centred = 1;
-      gp::centerscene(*p);
+      gp::centerscene(p->engine());
     }
-    gp::wireredraw(*p);
+    gp::wireredraw(p->engine());
   };
   rec.lines.clear();
   p->view.vshift = 180;
@@ -484,12 +484,12 @@ TEST(WireframeOfAnElement, DrawnAndRedrawnByViewSteps) {
   p->view.perpz += 50;
   p->view.upready = 0;
   p->view.movestep = -50;
-  gp::scenemovez(*p);
+  gp::scenemovez(p->engine());
   ASSERT_EQ(rec.lines.size(), kClearLines + 4u);
   const std::vector<gp::RecordingCanvas::Line> moved(rec.lines.begin() + kClearLines,
                                                      rec.lines.end());
   rec.lines.clear();
-  gp::centerscene(*p);
+  gp::centerscene(p->engine());
   ASSERT_EQ(rec.lines.size(), kClearLines + 4u);
   for (int n = 0; n < 4; ++n) {
     const auto& l = rec.lines[kClearLines + n];

@@ -35,7 +35,7 @@ void setPlacement(gp::Program& p, const Placement& pl) {
 bool load(gptest::WorkDir& dir, gp::Program& p, const std::string& text, Placement pl = {}) {
   dir.write("datah/" + pl.file, text);
   setPlacement(p, pl);
-  return gp::stbas(p);
+  return gp::stbas(p.engine());
 }
 
 std::string points(int n, double z = 0) {
@@ -325,21 +325,21 @@ TEST(Stbas, CallerOpenedFileIsReadOnly) {
   t.standard = points(2);
   t.lineg[0] = "1,2\r\n";
   t.script = "TRAN,TRANSLATE:,1,1,5,0,0,9999,0,0,0,0,TRAN,STOP\r\n";
-  p->scene.file1 = gp::ItemReader::fromText(t.text(), "group");
+  p->file1 = gp::ItemReader::fromText(t.text(), "group");
   p->scene.loadmode = 1;
   p->scene.segmode = 7;
   p->place.elementclass = 3;
   p->place.gridx = 100;
-  gp::stbas(*p);
+  gp::stbas(p->engine());
   EXPECT_EQ(p->scene.xorig[1], 1);  // not placed
   EXPECT_EQ(p->place.gridx, 100);
   EXPECT_EQ(p->scene.segmode, 7);
   EXPECT_EQ(p->scene.grpn[1], 1);
   EXPECT_TRUE(rec.lines.empty());
-  EXPECT_TRUE(p->scene.file1.isOpen());
+  EXPECT_TRUE(p->file1.isOpen());
   // The caller runs the script on from where the reader stopped.
   p->scene.loadmode = 0;
-  gp::tranrun(*p);
+  gp::tranrun(p->engine());
   EXPECT_EQ(p->scene.xorig[1], 6);
   EXPECT_TRUE(p->report.messages().empty());
 }
@@ -490,7 +490,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     if (!c.text.empty()) dir.write("datah/" + c.file, c.text);
     p->place = placeBefore;
     p->place.elementfile = c.file;
-    EXPECT_FALSE(gp::stbas(*p)) << c.what;
+    EXPECT_FALSE(gp::stbas(p->engine())) << c.what;
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
     EXPECT_TRUE(gptest::sameStore(p->scene, before)) << c.what;
     EXPECT_EQ(p->place.gridx, 3) << c.what;

@@ -69,7 +69,7 @@ inline bool sameStore(const gp::SceneStore& a, const gp::SceneStore& b) {
 // load names others).
 class FileLoader {
  public:
-  using Reader = bool (*)(gp::Program&);
+  using Reader = bool (*)(gp::Engine&);
 
   FileLoader(Reader reader, std::string name) : reader_(reader), name_(std::move(name)) {
     p->tarvel().viewport.setTap(&rec);
@@ -84,7 +84,7 @@ class FileLoader {
   bool load(const std::string& text, Reader reader, const std::string& name) {
     if (!text.empty()) dir.write("datah/" + name, text);
     p->place.elementfile = name;
-    return reader(*p);
+    return reader(p->engine());
   }
   bool load(const std::string& text) { return load(text, reader_, name_); }
   bool load(const std::string& text, Reader reader) { return load(text, reader, name_); }

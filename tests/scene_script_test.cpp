@@ -21,7 +21,7 @@ void fillPoints(gp::Program& p) {
 
 bool run(gp::Program& p, const std::string& script) {
   auto in = gp::ItemReader::fromText(script, "script");
-  return gp::tranrun(p, in);
+  return gp::tranrun(p.engine(), in);
 }
 
 struct Point {

@@ -50,7 +50,7 @@ TEST(Clearscene, ClearsExactlyItsRanges) {
   p.scene.nsingle = 4;
   p.scene.palr[5] = 200;
   p.scene.bgg = 30;
-  gp::clearscene(p);
+  gp::clearscene(p.engine());
   for (const auto& c : cases) {
     EXPECT_EQ((p.scene.*c.array)[c.slot], c.cleared ? 0 : 42) << c.field << " " << c.slot;
   }
@@ -84,7 +84,7 @@ TEST(Linegroups, FirstAndLastLineFromCounts) {
   for (const auto& c : cases) {
     gp::Program p;
     for (std::size_t g = 0; g < c.counts.size(); ++g) p.scene.grpn[g + 1] = c.counts[g];
-    gp::linegroups(p);
+    gp::linegroups(p.engine());
     EXPECT_EQ(p.scene.grpfirst[c.group], c.first) << "group " << c.group;
     EXPECT_EQ(p.scene.grplast[c.group], c.last) << "group " << c.group;
   }
@@ -105,7 +105,7 @@ TEST(Linegroups, RestoresTheSavedEyeOnlyAfterTheFirstStartGroup) {
     p.view.perpzsave = 50;
     p.view.mag = 0.5;
     p.view.upready = 1;
-    gp::linegroups(p);
+    gp::linegroups(p.engine());
     // A load paint keeps the held magnification; a set-up paint multiplies it by ten.
     EXPECT_EQ(p.view.mag, c.loadPaint ? 0.5 : 5) << c.viewmode;
     EXPECT_EQ(p.view.perpx, c.loadPaint ? 100 : 5) << c.viewmode;
@@ -136,12 +136,12 @@ TEST(PaletteColour, ComponentsAndRange) {
 
 TEST(Modes, EachSetsItsOneValue) {
   struct Case {
-    void (*op)(gp::Program&);
+    void (*op)(gp::Engine&);
     double viewmode, imgshown;
   } cases[] = {{gp::modea1, 1, 0}, {gp::modea2, 2, 0}, {gp::modeb1, 0, 1}, {gp::modeb2, 0, 2}};
   for (const auto& c : cases) {
     gp::Program p;
-    c.op(p);
+    c.op(p.engine());
     EXPECT_EQ(p.scene.viewmode, c.viewmode);
     EXPECT_EQ(p.view.imgshown, c.imgshown);
   }
@@ -159,13 +159,13 @@ TEST(Modes, ModeA1SilencesLaterWirePaintsUntilModeA2) {
     p->place.tiltangle = 90;
     p->place.gridx = 480;
     p->place.gridy = 672;
-    return gp::stbas(*p);
+    return gp::stbas(p->engine());
   };
   const auto before = p->tarvel().viewport.image.pixels();
-  gp::modea1(*p);
+  gp::modea1(p->engine());
   ASSERT_TRUE(placePost());
   EXPECT_EQ(p->tarvel().viewport.image.pixels(), before);
-  gp::modea2(*p);
+  gp::modea2(p->engine());
   ASSERT_TRUE(placePost());
   EXPECT_NE(p->tarvel().viewport.image.pixels(), before);
 }

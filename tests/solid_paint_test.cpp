@@ -44,9 +44,9 @@ TEST(SolidPaint, HatchStepsByPanelTypeElementKindAndDesignFiles) {
     sc.face(1, 10, 7);
     sc.p->place.paneltype = c.paneltype;
     sc.p->place.elementkind = c.kind;
-    sc.p->designfile1 = c.file1;
-    sc.p->designfile2 = c.file2;
-    gp::hidpaint(*sc.p);
+    sc.p->reader.designfile1 = c.file1;
+    sc.p->reader.designfile2 = c.file2;
+    gp::hidpaint(sc.p->engine());
     EXPECT_EQ(sc.rec.lines.size(), static_cast<std::size_t>(2 * (c.steps + 1)))
         << c.paneltype << " " << c.kind << " " << c.file1 << " " << c.file2;
   }
@@ -63,7 +63,7 @@ TEST(SolidPaint, HatchPassesRunBetweenOppositeSides) {
     p->scene.sx[k + 1] = pts[k][0];
     p->scene.sy[k + 1] = pts[k][1];
   }
-  ASSERT_TRUE(gp::hatchquad(*p, 1, 2, 3, 4, 4, 3));
+  ASSERT_TRUE(gp::hatchquad(p->engine(), 1, 2, 3, 4, 4, 3));
   ASSERT_EQ(rec.lines.size(), 10u);
   auto expectLine = [&](std::size_t i, double x1, double y1, double x2, double y2) {
     EXPECT_FLOAT_EQ(rec.lines[i].x1, x1) << i;
@@ -78,7 +78,7 @@ TEST(SolidPaint, HatchPassesRunBetweenOppositeSides) {
   expectLine(5, 10, 20, 0, 220);       // a-c
   expectLine(6, 35, 22.5, 32.5, 215);  // a quarter of the way from a-c to b-d
   expectLine(9, 110, 30, 130, 200);    // b-d
-  EXPECT_FALSE(gp::hatchquad(*p, 1, 2, 3, 4, 4, 257));
+  EXPECT_FALSE(gp::hatchquad(p->engine(), 1, 2, 3, 4, 4, 257));
   EXPECT_EQ(rec.lines.size(), 10u);
 }
 
@@ -88,7 +88,7 @@ TEST(SolidPaint, FacesArePaintedFarToNearAndTiesGoToTheLowerSlotLast) {
   sc.face(2, 10, 12);
   sc.face(3, 20, 13);
   sc.face(4, 20, 14);  // as near as slot 3: slot 3 gets the lower position, painted after
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   const std::vector<std::pair<long, int>> expected = {{11, 402}, {14, 402}, {13, 402}, {12, 402}};
   EXPECT_EQ(colourRuns(sc.rec.lines), expected);
   EXPECT_EQ(sc.p->paint.paintorder[1], 2);
@@ -104,7 +104,7 @@ TEST(SolidPaint, DepthKeyIsTheNearestCorner) {
   sc.face(2, 12, 22);
   // Face 2 gets one corner nearer than any of face 1's.
   sc.s().xw[static_cast<int>(sc.s().faced[2])] = 5;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   const std::vector<std::pair<long, int>> expected = {{21, 402}, {22, 402}};
   EXPECT_EQ(colourRuns(sc.rec.lines), expected);
   EXPECT_DOUBLE_EQ(sc.p->paint.distd[2], std::sqrt(25.0 + 1 + 1));
@@ -114,7 +114,7 @@ TEST(SolidPaint, DepthKeyIsTheNearestCorner) {
 TEST(SolidPaint, OnlyFacesAboveSlot100PaintNothing) {
   Scene sc;
   for (int f = 4001; f <= 4006; ++f) sc.face(f, f - 4000, 5);
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   EXPECT_TRUE(sc.rec.lines.empty());
 }
 
@@ -124,7 +124,7 @@ TEST(SolidPaint, CubeFacesCompeteForThePaintedPositions) {
                                           {5, 35},    {6, 55},    {4001, 10}, {4002, 40},
                                           {4003, 20}, {4004, 60}, {4005, 30}, {4006, 50}};
   for (const auto& [slot, dist] : faces) sc.face(slot, dist, dist);  // colour = distance
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   const std::vector<std::pair<long, int>> expected = {{35, 402}, {30, 402}, {25, 402},
                                                       {20, 402}, {15, 402}, {10, 402}};
   EXPECT_EQ(colourRuns(sc.rec.lines), expected);
@@ -138,7 +138,7 @@ TEST(SolidPaint, FarawayFacesKeepOnePositionEach) {
   sc.face(4, 20, 34);
   // Positions left over from an earlier paint.
   for (int j = 1; j <= 4; ++j) sc.p->paint.paintorder[j] = 1;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   // Ranked faces nearest first, then the faraway ones in slot order: painted in reverse.
   const std::vector<std::pair<long, int>> expected = {{33, 402}, {32, 402}, {34, 402}, {31, 402}};
   EXPECT_EQ(colourRuns(sc.rec.lines), expected);
@@ -150,7 +150,7 @@ TEST(SolidPaint, EmptyPositionsKeepTheirOldFace) {
   sc.face(2, 10, 41);
   sc.p->paint.paintorder[1] = 77;
   sc.p->paint.paintorder[3] = 78;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   EXPECT_EQ(sc.p->paint.paintorder[1], 77);
   EXPECT_EQ(sc.p->paint.paintorder[2], 2);
   EXPECT_EQ(sc.p->paint.paintorder[3], 78);
@@ -162,10 +162,10 @@ TEST(SolidPaint, OrientationRaisesTheFaceColourInTheStore) {
     Scene sc;
     sc.face(1, 10, 50);
     sc.p->place.orientangle = orient;
-    gp::hidpaint(*sc.p);
+    gp::hidpaint(sc.p->engine());
     EXPECT_EQ(sc.rec.lines.front().colour, 50 + raise) << orient;
     EXPECT_EQ(sc.s().facecol[1], 50 + raise) << orient;
-    gp::hidpaint(*sc.p);  // again without a new load: raised again
+    gp::hidpaint(sc.p->engine());  // again without a new load: raised again
     EXPECT_EQ(sc.rec.lines.back().colour, 50 + 2 * raise) << orient;
   }
 }
@@ -177,7 +177,7 @@ TEST(SolidPaint, ColourOutsideThePaletteSkipsTheFaceAndIsReportedOnce) {
   sc.face(3, 30, 6);
   sc.face(4, 40, 256);  // raised past the table by the orientation
   sc.p->place.orientangle = 270;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   const std::vector<std::pair<long, int>> expected = {{7, 402}};
   EXPECT_EQ(colourRuns(sc.rec.lines), expected);
   EXPECT_EQ(sc.p->report.messages().size(), 1u);
@@ -188,7 +188,7 @@ TEST(SolidPaint, CornerOutsideThePointSlotsRefusesThePaint) {
   sc.face(1, 10, 5);
   sc.face(2, 20, 6);
   sc.s().faceb[2] = 10001;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   EXPECT_TRUE(sc.rec.lines.empty());
   ASSERT_EQ(sc.p->report.messages().size(), 1u);
   EXPECT_NE(sc.p->report.messages()[0].find("face 2"), std::string::npos);
@@ -198,7 +198,7 @@ TEST(SolidPaint, HatchRunsTowardsAGivenUpCorner) {
   Scene sc;
   sc.face(1, 10, 9);
   sc.s().sy[static_cast<int>(sc.s().faced[1])] = 9999;
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   ASSERT_EQ(sc.rec.lines.size(), 402u);
   EXPECT_EQ(sc.rec.lines[200].y2, 9999.0f);  // pass 1 ends on c-d
   EXPECT_EQ(sc.rec.lines[401].y2, 9999.0f);  // pass 2 ends on b-d
@@ -208,7 +208,7 @@ TEST(SolidPaint, HatchRunsTowardsAGivenUpCorner) {
 TEST(SolidPaint, HatchFillsTheFaceOnTheFramebuffer) {
   Scene sc;
   sc.face(1, 10, 200);
-  gp::hidpaint(*sc.p);
+  gp::hidpaint(sc.p->engine());
   const auto& img = sc.p->tarvel().viewport.image;
   for (int x = 100; x <= 200; x += 5) {
     for (int y = 100; y <= 200; y += 5) ASSERT_EQ(img.pixel(x, y), 200) << x << "," << y;
@@ -248,7 +248,7 @@ struct FramedFace {
     p->view.focusx = 50;
     p->view.focusz = 50;
     p->view.mag = 0.2;
-    gp::linegroups(*p);  // the wire paint that hidpaint follows
+    gp::linegroups(p->engine());  // the wire paint that hidpaint follows
     p->tarvel().viewport.setTap(&rec);
   }
   void point(int i, double x, double y, double z) {
@@ -285,7 +285,7 @@ struct FramedFace {
     s.linestart[601] = 501;
     s.lineend[601] = 502;
     double k = 0;
-    EXPECT_TRUE(gp::projectline(*p, 601, k));
+    EXPECT_TRUE(gp::projectline(p->engine(), 601, k));
     return {static_cast<float>(s.sx[501]), static_cast<float>(s.sy[501]),
             static_cast<float>(s.sx[502]), static_cast<float>(s.sy[502]), 0};
   }
@@ -311,7 +311,7 @@ using P3 = std::array<double, 3>;
 
 TEST(SolidFraming, SetOneOnlyDrawsTheClosingEdgeThenThreeLines) {
   FramedFace ff(3, 0);
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   ASSERT_EQ(ff.rec.lines.size(), 402u + 4u);
   const Lines frame(ff.rec.lines.begin() + 402, ff.rec.lines.end());
   expectSame(frame[0], ff.screenEdge(3, 4), 41, "closing edge c-d");
@@ -326,7 +326,7 @@ TEST(SolidFraming, SetOneOnlyDrawsTheClosingEdgeThenThreeLines) {
 
 TEST(SolidFraming, BothSetsDrawSetOneThenSetTwo) {
   FramedFace ff(2, 2);
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   ASSERT_EQ(ff.rec.lines.size(), 402u + 6u);
   const Lines frame(ff.rec.lines.begin() + 402, ff.rec.lines.end());
   expectSame(frame[0], ff.screenEdge(3, 4), 41, "set 1 closing edge c-d");
@@ -340,7 +340,7 @@ TEST(SolidFraming, BothSetsDrawSetOneThenSetTwo) {
 
 TEST(SolidFraming, SetTwoOnly) {
   FramedFace ff(0, 1);
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   ASSERT_EQ(ff.rec.lines.size(), 402u + 2u);
   expectSame(ff.rec.lines[402], ff.screenEdge(2, 4), 41, "closing edge b-d");
   expectSame(ff.rec.lines[403], ff.project(P3{0, 0, 0}, P3{0, 0, 100}), 41, "a-c");
@@ -348,7 +348,7 @@ TEST(SolidFraming, SetTwoOnly) {
 
 TEST(SolidFraming, OrientationNinetyHatchesOneUpAndFramesTwoUp) {
   FramedFace ff(1, 0, 90);
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   const std::vector<std::pair<long, int>> expected = {{41, 402}, {42, 2}};
   EXPECT_EQ(colourRuns(ff.rec.lines), expected);
   EXPECT_EQ(ff.p->scene.facecol[1], 41);
@@ -370,9 +370,9 @@ TEST(SolidFraming, LargeCountsLeaveTheProjectionIntact) {
     }
     ff.p->scene.grpn[1] = 8;
     ff.p->tarvel().viewport.setTap(nullptr);
-    gp::linegroups(*ff.p);
+    gp::linegroups(ff.p->engine());
     ff.p->tarvel().viewport.setTap(&ff.rec);
-    gp::hidpaint(*ff.p);
+    gp::hidpaint(ff.p->engine());
     return ff.rec.lines;
   };
   const Lines alone = nearFraming(0);
@@ -399,11 +399,11 @@ TEST(SolidFraming, FramingPointsAreTheirOwnClipAnchors) {
   ff.p->view.mag = 0.2;
   ff.p->tarvel().viewport.setTap(&ff.rec);
   ff.rec.lines.clear();
-  gp::restorescene(*ff.p);
-  gp::wirepaint(*ff.p);
+  gp::restorescene(ff.p->engine());
+  gp::wirepaint(ff.p->engine());
   const auto wireAB = ff.rec.lines.at(0);
   ff.rec.lines.clear();
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   ASSERT_EQ(ff.rec.lines.size(), 402u + 2u);
   expectSame(ff.rec.lines[403], wireAB, 41, "clipped a-b");
 }
@@ -413,7 +413,7 @@ TEST(SolidFraming, BadCountsSkipTheFramingAndAreReportedOnce) {
   for (const auto& [f1, f2] : cases) {
     FramedFace ff(f1, f2);
     ff.addFace(2, 1, f1, f2, 40);  // a second face with the same fault: one report
-    gp::hidpaint(*ff.p);
+    gp::hidpaint(ff.p->engine());
     EXPECT_EQ(ff.rec.lines.size(), 2 * 402u) << f1 << "," << f2;
     EXPECT_EQ(ff.p->report.messages().size(), 1u) << f1 << "," << f2;
   }
@@ -421,7 +421,7 @@ TEST(SolidFraming, BadCountsSkipTheFramingAndAreReportedOnce) {
 
 TEST(SolidFraming, FramingColourOutsideThePaletteIsSkipped) {
   FramedFace ff(2, 0, 0, 256);
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   EXPECT_EQ(ff.rec.lines.size(), 402u);
   EXPECT_EQ(ff.p->report.messages().size(), 1u);
 }
@@ -437,7 +437,7 @@ TEST(SolidElement, PlacedElementIsHatchedFarToNearWithItsFraming) {
   gptest::placeBox(*p);
   ASSERT_TRUE(p->report.messages().empty());
   ASSERT_EQ(rec.lines.size(), 8u);
-  gp::hidpaint(*p);
+  gp::hidpaint(p->engine());
   const Lines painted(rec.lines.begin() + 8, rec.lines.end());
   const std::vector<std::pair<long, int>> expected = {{256 * 20, 402}, {256 * 10, 402},
                                                       {256 * 11, 4}};
@@ -453,7 +453,7 @@ TEST(SolidFraming, FramelinesCountsOfZeroOrLessDrawTheClosingEdgeOnly) {
   FramedFace ff(0, 0);
   for (int n : {0, -2}) {
     ff.rec.lines.clear();
-    EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, n, 40)) << n;
+    EXPECT_TRUE(gp::framelines(ff.p->engine(), 1, 3, 2, 4, n, 40)) << n;
     ASSERT_EQ(ff.rec.lines.size(), 1u) << n;
     expectSame(ff.rec.lines[0], ff.screenEdge(3, 4), 40, "closing edge");
     EXPECT_EQ(ff.p->scene.grpfirst[11], 7001) << n;
@@ -464,9 +464,9 @@ TEST(SolidFraming, FramelinesCountsOfZeroOrLessDrawTheClosingEdgeOnly) {
 
 TEST(SolidFraming, FramelinesRefusesCountsOutsideTheReservedSlots) {
   FramedFace ff(0, 0);
-  EXPECT_FALSE(gp::framelines(*ff.p, 1, 3, 2, 4, 1501, 40));
+  EXPECT_FALSE(gp::framelines(ff.p->engine(), 1, 3, 2, 4, 1501, 40));
   EXPECT_TRUE(ff.rec.lines.empty());
-  EXPECT_TRUE(gp::framelines(*ff.p, 1, 3, 2, 4, 1500, 40));
+  EXPECT_TRUE(gp::framelines(ff.p->engine(), 1, 3, 2, 4, 1500, 40));
   EXPECT_EQ(ff.rec.lines.size(), 1501u);
   EXPECT_EQ(ff.p->scene.lineend[8500], 10000);
 }
@@ -478,12 +478,12 @@ TEST(SolidFraming, FramingLineBehindTheEyeIsNotDrawn) {
   ff.point(2, 100, -2000, 0);
   ff.p->view.upready = 0;
   ff.p->view.afterload = 1;  // a load paint of the moved face
-  gp::restorescene(*ff.p);
+  gp::restorescene(ff.p->engine());
   ff.p->tarvel().viewport.setTap(nullptr);
-  gp::wirepaint(*ff.p);
+  gp::wirepaint(ff.p->engine());
   ff.p->tarvel().viewport.setTap(&ff.rec);
   ff.p->paint.clipk = 5;
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   ASSERT_EQ(ff.rec.lines.size(), 402u + 1u);
   expectSame(ff.rec.lines.back(), ff.screenEdge(3, 4), 41, "closing edge c-d only");
   EXPECT_EQ(ff.p->scene.sy[7001], 9999);
@@ -499,9 +499,9 @@ TEST(SolidPaint, DegenerateViewHandsNoNonFiniteCoordinatesToTheCanvas) {
   ff.p->view.perpz = 1000;
   ff.p->view.upready = 0;
   ff.p->view.afterload = 1;
-  gp::wirepaint(*ff.p);
+  gp::wirepaint(ff.p->engine());
   ASSERT_TRUE(std::isnan(ff.p->scene.sx[1]));
-  gp::hidpaint(*ff.p);
+  gp::hidpaint(ff.p->engine());
   for (const auto& l : ff.rec.lines) {
     ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
                 std::isfinite(l.y2));

@@ -87,7 +87,7 @@ struct Started {
   void start() {
     p = gptest::makeProgram(dir);
     p->tarvel().viewport.setTap(&rec);
-    gp::loadstart(*p);
+    gp::loadstart(p->engine());
   }
 };
 
@@ -133,7 +133,7 @@ TEST(Startup, PaintsTheThreeGroupsOverTheBackground) {
   EXPECT_EQ(p.scene.startgroup2, "ax-markers");
   EXPECT_EQ(p.scene.groupprefix, "az");
   EXPECT_EQ(p.scene.groupno, 2);
-  EXPECT_FALSE(p.scene.file1.isOpen());
+  EXPECT_FALSE(p.file1.isOpen());
   EXPECT_EQ(p.tarvel().viewport.image.pixel(5, 5), kBackground);
   EXPECT_EQ(p.tarvel().viewport.image.pixel(0, 0), gp::rgb(255, 255, 255));
 }
@@ -197,7 +197,7 @@ TEST(Startup, DisplayCubePaintsTheWholeCubeFileInItsPlace) {
     EXPECT_EQ(p.scene.segmode, 2);
     EXPECT_EQ(p.scene.loadmode, 0);
     EXPECT_EQ(p.scene.viewmode, 2);
-    EXPECT_FALSE(p.scene.file1.isOpen());
+    EXPECT_FALSE(p.file1.isOpen());
     *out = st.rec.lines;
   };
   Lines row0, row2;
@@ -348,7 +348,7 @@ TEST(Startup, AStartGroupScriptThatFailsIsReportedAndTheGroupIsStillPainted) {
     EXPECT_EQ(p.scene.xorig[1], c.x1) << c.what;
     const Lines groups(st.rec.lines.begin() + 1010, st.rec.lines.end());
     EXPECT_EQ(colourRuns(groups), c.runs) << c.what;
-    EXPECT_FALSE(p.scene.file1.isOpen()) << c.what;
+    EXPECT_FALSE(p.file1.isOpen()) << c.what;
     EXPECT_EQ(p.scene.loadmode, 0) << c.what;
     EXPECT_EQ(p.scene.viewmode, 2) << c.what;
   }

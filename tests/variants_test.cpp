@@ -18,7 +18,7 @@ using gptest::colourRuns;
 using gptest::Lines;
 using Runs = std::vector<std::pair<long, int>>;
 using Scene = gptest::PaintScene;
-using Painter = void (*)(gp::Program&);
+using Painter = void (*)(gp::Engine&);
 
 constexpr long kWhite = gp::rgb(255, 255, 255);
 constexpr int kFaceLines = 2 * 1801;
@@ -66,7 +66,7 @@ TEST(SideShade, SideCodeByKindAndTurns) {
     sc.s().facekind[5] = c.kind;
     sc.s().faceside[5] = c.before;
     sc.p->place.faceclassa = sc.p->place.faceclassb = 99;  // no shading
-    gp::sideshade(*sc.p, 5, c.turns);
+    gp::sideshade(sc.p->engine(), 5, c.turns);
     EXPECT_EQ(sc.s().faceside[5], c.side) << "kind " << c.kind << " turns " << c.turns;
     EXPECT_EQ(sc.s().facecol[5], 50) << "kind " << c.kind << " turns " << c.turns;
   }
@@ -88,7 +88,7 @@ TEST(SideShade, FaceClassesShadeTheStoredColour) {
     sc.s().facekind[1] = c.kind;
     sc.p->place.faceclassa = c.classa;
     sc.p->place.faceclassb = c.classb;
-    gp::sideshade(*sc.p, 1, 0);
+    gp::sideshade(sc.p->engine(), 1, 0);
     EXPECT_EQ(sc.s().facecol[1], c.colour) << c.kind << " " << c.classa << " " << c.classb;
     EXPECT_EQ(sc.p->paint.hatchcol, c.colour) << c.kind;
   }
@@ -102,7 +102,7 @@ TEST(FarthestFirstPainters, EveryFaceOnceFarthestFirstIn3602Lines) {
   for (const auto& v : kVariants) {
     Scene sc;
     for (const auto& [slot, dist] : faces) sc.face(slot, dist, dist);
-    v.run(*sc.p);
+    v.run(sc.p->engine());
     const Runs expected = {{65, kFaceLines}, {60, kFaceLines}, {55, kFaceLines},
                            {50, kFaceLines}, {45, kFaceLines}, {40, kFaceLines},
                            {35, kFaceLines}, {30, kFaceLines}, {25, kFaceLines},
@@ -139,7 +139,7 @@ TEST(FarthestFirstPainters, OrderByFarthestCornerOrByMean) {
   for (const auto& c : cases) {
     Scene sc;
     scene(sc);
-    c.run(*sc.p);
+    c.run(sc.p->engine());
     EXPECT_EQ(colourRuns(sc.rec.lines), c.runs) << c.name;
   }
 }
@@ -160,7 +160,7 @@ TEST(FarthestFirstPainters, EachFaceShadedByItsOwnSideAndTurn) {
     sc.p->place.faceclassa = 6;
     sc.p->place.faceclassb = 4;
     sc.p->place.orientangle = 90;  // plays no part here
-    v.run(*sc.p);
+    v.run(sc.p->engine());
     const Runs expected = {{99, kFaceLines}, {111, kFaceLines}, {120, kFaceLines}};
     EXPECT_EQ(colourRuns(sc.rec.lines), expected) << v.name;
     EXPECT_EQ(sc.s().facecol[1], 99) << v.name;
@@ -180,7 +180,7 @@ TEST(FarthestFirstPainters, ShadedOutOfThePaletteIsKeptButNotDrawnAndReportedOnc
     sc.s().facekind[2] = 6;
     sc.p->place.faceclassa = 6;
     sc.p->place.faceclassb = 5;
-    v.run(*sc.p);
+    v.run(sc.p->engine());
     const Runs expected = {{8, kFaceLines}};
     EXPECT_EQ(colourRuns(sc.rec.lines), expected) << v.name;
     EXPECT_EQ(sc.s().facecol[1], 257) << v.name;
@@ -197,7 +197,7 @@ TEST(FarthestFirstPainters, CornerOutsideThePointSlotsRefusesThePaint) {
     sc.s().facekind[1] = 6;
     sc.p->place.faceclassa = 6;
     sc.s().facec[4002] = -3;
-    v.run(*sc.p);
+    v.run(sc.p->engine());
     EXPECT_TRUE(sc.rec.lines.empty()) << v.name;
     EXPECT_EQ(sc.s().facecol[1], 5) << v.name;
     EXPECT_EQ(sc.s().faceside[1], 0) << v.name;
@@ -213,7 +213,7 @@ TEST(SingleFace, HatchAndPaintDrawBothPassesOutlineOnePassAndFourSides) {
     Scene sc;
     sc.face(1, 10, 30);
     sc.s().facenum = 1;
-    run(*sc.p);
+    run(sc.p->engine());
     const auto& l = sc.rec.lines;
     ASSERT_EQ(l.size(), 3602u);
     EXPECT_EQ(colourRuns(l), (Runs{{30, 3602}}));
@@ -227,7 +227,7 @@ TEST(SingleFace, HatchAndPaintDrawBothPassesOutlineOnePassAndFourSides) {
   sc.face(1, 10, 30);
   sc.s().facenum = 1;
   sc.s().framing1[1] = 4;  // plays no part in an outline
-  gp::outlineface(*sc.p);
+  gp::outlineface(sc.p->engine());
   const auto& l = sc.rec.lines;
   ASSERT_EQ(l.size(), 1205u);
   EXPECT_EQ(colourRuns(l), (Runs{{kWhite, 1201}, {0, 4}}));
@@ -263,7 +263,7 @@ TEST(SingleFace, TurnsFromTheOrientationOrFromTheFace) {
     sc.p->place.orientangle = c.orient;
     sc.p->place.faceclassa = c.side;  // the side found is drawn one lower
     sc.p->place.faceclassb = 9;
-    c.run(*sc.p);
+    c.run(sc.p->engine());
     const std::string what = std::string(c.run == gp::hatchface ? "hatchface" : "paintface") +
                              " orient " + std::to_string(c.orient) + " turn " +
                              std::to_string(c.turn) + " kind " + std::to_string(c.kind);
@@ -279,8 +279,8 @@ TEST(SingleFace, HatchingTwiceShadesTwice) {
   sc.s().facekind[2] = 6;
   sc.p->place.faceclassa = 6;
   sc.p->place.faceclassb = 4;
-  gp::hatchface(*sc.p);
-  gp::hatchface(*sc.p);
+  gp::hatchface(sc.p->engine());
+  gp::hatchface(sc.p->engine());
   EXPECT_EQ(colourRuns(sc.rec.lines), (Runs{{119, 3602}, {118, 3602}}));
   EXPECT_EQ(sc.s().facecol[2], 118);
 }
@@ -294,7 +294,7 @@ TEST(SingleFace, FaceNumberRoundedHalfToEven) {
       sc.face(4, 10, 4);
       sc.s().sx[static_cast<int>(sc.s().facea[4])] = 50;  // tells face 4 from face 2
       sc.s().facenum = number;
-      run(*sc.p);
+      run(sc.p->engine());
       ASSERT_FALSE(sc.rec.lines.empty()) << number;
       EXPECT_EQ(sc.rec.lines[0].x1, face == 4 ? 50 : 100) << number;
       EXPECT_EQ(sc.s().facenum, number);
@@ -321,7 +321,7 @@ TEST(SingleFace, RefusedFaceNumberOrCornerIsReportedAndChangesNothing) {
       sc.p->place.faceclassa = 6;
       sc.p->paint.hatchcol = 77;
       sc.s().facenum = c.facenum;
-      run(*sc.p);
+      run(sc.p->engine());
       EXPECT_TRUE(sc.rec.lines.empty()) << c.message;
       EXPECT_EQ(sc.s().facecol[3], 40) << c.message;
       EXPECT_EQ(sc.s().faceside[3], 0) << c.message;
@@ -342,7 +342,7 @@ TEST(SingleFace, ShadedOutOfThePaletteIsKeptButNotDrawnAndReportedOnce) {
     sc.s().facekind[1] = 5;
     sc.s().framing1[1] = sc.s().framing2[1] = 1;  // framing in 258 is skipped as well
     sc.p->place.faceclassb = 5;
-    run(*sc.p);
+    run(sc.p->engine());
     EXPECT_TRUE(sc.rec.lines.empty());
     EXPECT_EQ(sc.s().facecol[1], 257);
     EXPECT_EQ(sc.p->report.messages().size(), 1u);
@@ -379,13 +379,13 @@ TEST(FramedShading, RaisedFaceIsHatchedOneUpAndFramedTwoUp) {
   {
     FramedElement fe;
     fe.p->scene.facenum = 1;
-    gp::paintface(*fe.p);
+    gp::paintface(fe.p->engine());
     EXPECT_EQ(colourRuns(fe.rec.lines), (Runs{{256 * 11, 3602}, {256 * 12, 5}}));
     EXPECT_EQ(fe.p->scene.facecol[1], 11);
   }
   for (const auto& v : kVariants) {
     FramedElement fe;
-    v.run(*fe.p);
+    v.run(fe.p->engine());
     // The top face behind, one lower and unframed, then the raised face in front.
     EXPECT_EQ(colourRuns(fe.rec.lines), (Runs{{256 * 19, 3602}, {256 * 11, 3602}, {256 * 12, 5}}))
         << v.name;

@@ -47,7 +47,7 @@ void killfilebtn_Click(Program& p) {
   // Only the file picked in the list as it stands; nothing after the list was re-read.
   std::string name = w.designfileslist.fileName();
   if (name.empty()) return;
-  p.designfile1 = name;
+  p.reader.designfile1 = name;
   if (auto path = p.work.file("designs", name)) deleteRegularFile(*path);
   w.designfileslist.refresh();
   closefilelistbtn_Click(p);

@@ -269,7 +269,7 @@ void pickFirstFile(Program& p, forms::FileList& picked, forms::FileList& second,
   Tarvel& w = p.tarvel();
   std::string name = picked.fileName();
   if (name.empty()) return;
-  p.designfile1 = name;
+  p.reader.designfile1 = name;
   w.escapefilelistbtn.visible = false;
   picked.visible = false;
   w.selectgirderfile.visible = false;
@@ -291,7 +291,7 @@ std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::Fil
   Tarvel& w = p.tarvel();
   std::string name = picked.fileName();
   if (name.empty()) return std::nullopt;
-  p.designfile2 = name;
+  p.reader.designfile2 = name;
   w.selectedbox.visible = false;
   picked.visible = false;
   w.selectpanelfile.visible = false;
@@ -306,7 +306,7 @@ std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::Fil
 std::optional<std::string> pickSingleFile(Program& p, forms::FileList& picked) {
   std::string name = picked.fileName();
   if (name.empty()) return std::nullopt;
-  p.designfile2 = name;
+  p.reader.designfile2 = name;
   picked.visible = false;
   p.tarvel().escapefilelistbtn.visible = false;
   floorFromName(p, name);
@@ -389,8 +389,8 @@ bool drawRecordElement(Program& p, ProgressStrip* solidStrip) {
     return false;
   }
   // A refused element is reported by stbas; a load that went through with a note is no failure.
-  if (!stbas(p)) return false;
-  if (solidStrip) hidpaint(p);
+  if (!stbas(p.engine())) return false;
+  if (solidStrip) hidpaint(p.engine());
   return true;
 }
 

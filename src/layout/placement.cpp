@@ -112,9 +112,9 @@ void placeElement(Program& p, const PlacementButton& button) {
   s.faceclassb = f.faceclassb;
 
   if (p.recordflag != 0) recordPlacement(p, button);
-  bool loaded = stbas(p);
+  bool loaded = stbas(p.engine());
   if (!panel) s.tiltangle = 0;
-  if (loaded && p.drawmode == 2) hidpaint(p);
+  if (loaded && p.drawmode == 2) hidpaint(p.engine());
 }
 
 }  // namespace gp

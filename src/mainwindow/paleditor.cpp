@@ -98,11 +98,11 @@ const ToolPanel kNamePrompt{{"palnamebox"}, {"palsavego", "palloadgo"}};
 
 // palname := the palette-name box, then `transfer` (savepalette or getpalette). A failure
 // that it reports puts the former name back and keeps the prompt open.
-void paletteByName(Program& p, void (*transfer)(Program&)) {
+void paletteByName(Program& p, void (*transfer)(Engine&)) {
   const std::string previous = p.scene.palname;
   const std::size_t reported = p.report.messages().size();
   p.scene.palname = boxText(p, "palnamebox");
-  transfer(p);
+  transfer(p.engine());
   if (p.report.messages().size() != reported) {
     p.scene.palname = previous;
     return;
@@ -161,7 +161,7 @@ void bgcolorentry(Program& p) {
   t.control("palhint").text.clear();
   t.setShown("palhint", false);
   t.setShown("palramphint", true);
-  clearviewport(p, 2);
+  clearviewport(p.engine(), 2);
 }
 
 void palramphint(Program& p) {

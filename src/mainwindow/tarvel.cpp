@@ -11,6 +11,9 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/rotation.h"
 #include "mainwindow/viewpanel.h"
+#include "layout/layoutgirder.h"
+#include "layout/layoutpanels.h"
+#include "layout/layoutroof.h"
 #include "program.h"
 #include "scene/scene.h"
 
@@ -103,7 +106,7 @@ void Tarvel::formLoad() {
     list->refresh();
   }
 
-  loadstart(p);
+  loadstart(p.engine());
 }
 
 void Tarvel::closeByFrame() { exitbtn_Click(program()); }
@@ -132,6 +135,27 @@ void rotincbtn_Click(Program& p) { p.tarvel().rotincbox.visible = true; }
 void rotincbox_Click(Program& p) { p.tarvel().rotincbox.visible = false; }
 
 void fillscreen_Click(Program& p) { clearWithLines(p, 1450, 1010); }
+
+namespace {
+
+// The layout windows hidden; they stay loaded, and the element buttons show them again.
+void hideLayoutWindows(Program& p) {
+  p.layoutpanels().hide();
+  p.layoutgirder().hide();
+  p.layoutroof().hide();
+}
+
+}  // namespace
+
+void groupbtn_Click(Program& p) {
+  hideLayoutWindows(p);
+  reloadStartGroups(p.engine());
+}
+
+void displaycubebtn_Click(Program& p) {
+  hideLayoutWindows(p);
+  loadCubeFile(p.engine());
+}
 
 void exitbtn_Click(Program& p) {
   // Only windows already created are closed; closing creates none.

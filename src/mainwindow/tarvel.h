@@ -16,6 +16,8 @@ void rotincbtn_Click(Program& p);
 void rotincbox_Click(Program& p);
 void fillscreen_Click(Program& p);  // "Clear screen"
 void exitbtn_Click(Program& p);     // "Exit"
+void groupbtn_Click(Program& p);       // "Display markers"
+void displaycubebtn_Click(Program& p); // "Display cube"
 
 class Tarvel : public forms::Window {
  public:

@@ -14,6 +14,13 @@ namespace {
 
 using TypedText = ViewState::TypedText;
 
+// How a value is shown in its box: the typed text while the value is still the number read
+// from it, else the value's number text.
+std::string shownText(const TypedText& typed, double value) {
+  if (typed.held && typed.number == value) return typed.text;
+  return numberText(value);
+}
+
 void keepText(TypedText& slot, const ViewEntry& entry) {
   slot.held = entry.text.has_value();
   slot.text = entry.text.value_or(std::string());
@@ -72,6 +79,8 @@ enum class EyeFrom { None, Shown, Absolute };  // perpshowx/y/z or perpabsx/y/z
 enum class MagFrom { None, Shown, Tenth };     // magshown or mag / 10
 enum class Then { Nothing, QuickView, QuickFocusZ, QuickEyeZ };
 
+constexpr std::size_t kWhole = std::string::npos;  // the text uncut
+
 struct RefreshRow {
   EyeFrom eye;
   std::size_t eyeCut, focusCut;
@@ -91,6 +100,7 @@ RefreshRow refreshRow(ViewRow row) {
     case ViewRow::VertFocus: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::QuickFocusZ};
     case ViewRow::VertPerp: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::QuickEyeZ};
     case ViewRow::PerAxis: return {E::Shown, 5, 5, M::Shown, 6, 0, 0, Then::Nothing};
+    case ViewRow::FullPaint: return {E::Absolute, kWhole, kWhole, M::Shown, kWhole, 5, 5, Then::Nothing};
     case ViewRow::Magnification: return {E::None, 0, 0, M::Shown, 6, 0, 0, Then::Nothing};
     case ViewRow::Rotation: return {E::Shown, 5, 0, M::None, 0, 0, 0, Then::Nothing};
     case ViewRow::VertShift: return {E::None, 0, 0, M::None, 0, 5, 0, Then::Nothing};
@@ -195,7 +205,7 @@ double readIncrement(const forms::ListControl& list, double fallback) {
 bool centreOnce(Program& p) {
   if (p.view.centred != 0) return false;
   p.view.centred = 1;
-  centerscene(p);
+  centerscene(p.engine());
   return true;
 }
 
@@ -236,10 +246,10 @@ void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
   // The centring puts the scene into the frame of the focal point as it is now, which
   // already includes the step: moving the scene as well would move it twice.
   switch (centredNow ? StepRepaint::Redraw : repaint) {
-    case StepRepaint::Redraw: wireredraw(p); break;
-    case StepRepaint::MoveX: scenemovex(p); break;
-    case StepRepaint::MoveY: scenemovey(p); break;
-    case StepRepaint::MoveZ: scenemovez(p); break;
+    case StepRepaint::Redraw: wireredraw(p.engine()); break;
+    case StepRepaint::MoveX: scenemovex(p.engine()); break;
+    case StepRepaint::MoveY: scenemovey(p.engine()); break;
+    case StepRepaint::MoveZ: scenemovez(p.engine()); break;
   }
   if (rowShowsEye(row)) shownEye(s);
   viewBoxRefresh(p, row);
@@ -248,13 +258,13 @@ void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
 void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
   ViewState& s = p.view;
   storeView(p, view);
-  wirepaint(p);
+  wirepaint(p.engine());
   p.tarvel().refresh();
-  wireredraw(p);
+  wireredraw(p.engine());
   absoluteEye(s);
   s.upready = 0;
   centreOnce(p);
-  wireredraw(p);
+  wireredraw(p.engine());
   shownEye(s);
   viewBoxRefresh(p, row);
 }
@@ -263,10 +273,10 @@ void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int cl
                         int clearBottom) {
   ViewState& s = p.view;
   s.relflag = 0;
-  restorescene(p);
+  restorescene(p.engine());
   storeView(p, view);
   clearWithLines(p, clearRight, clearBottom);
-  wirepaint(p);
+  wirepaint(p.engine());
   absoluteEye(s);
   viewBoxRefresh(p, row);
 }

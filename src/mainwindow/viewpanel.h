@@ -36,6 +36,7 @@ enum class ViewRow {
   VertShift,     // verttxt only
   HorizShift,    // horiztxt only
   PerAxis,       // eye, focus and mag boxes, no copy
+  FullPaint,     // what a full paint computed: every box whole but the shifts, cut to 5
 };
 
 // How a step repaints after the once-only centring.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "render/painter.h"
 #include "render/projection.h"
 
@@ -18,24 +18,24 @@ namespace {
 constexpr long kFirstToolColour = 1, kLastToolColour = 236;
 
 // The drawn colour of a tool colour; nullopt, reported, when it lies outside 1..236.
-std::optional<Colour> toolColour(Program& p, const std::string& what, double colour) {
+std::optional<Colour> toolColour(Engine& e, const std::string& what, double colour) {
   const auto index = indexInRange(colour, kFirstToolColour, kLastToolColour);
   if (!index) {
-    p.report.error(what + " not drawn: colour " + numberText(colour) + " lies outside 1..236");
+    e.report.error(what + " not drawn: colour " + numberText(colour) + " lies outside 1..236");
     return std::nullopt;
   }
-  return paletteColour(p.scene, static_cast<double>(*index));
+  return paletteColour(e.scene, static_cast<double>(*index));
 }
 
 // The point slots the numbers name; nullopt, reported, when one lies outside 0..10000.
 template <std::size_t N>
-std::optional<std::array<int, N>> toolPoints(Program& p, const std::string& what,
+std::optional<std::array<int, N>> toolPoints(Engine& e, const std::string& what,
                                              const std::array<double, N>& numbers) {
   std::array<int, N> slots{};
   for (std::size_t i = 0; i < N; ++i) {
     const auto slot = indexInRange(numbers[i], 0, kPointSlots);
     if (!slot) {
-      p.report.error(what + " not drawn: point " + numberText(numbers[i]) +
+      e.report.error(what + " not drawn: point " + numberText(numbers[i]) +
                      " lies outside the point slots 0..10000");
       return std::nullopt;
     }
@@ -46,11 +46,11 @@ std::optional<std::array<int, N>> toolPoints(Program& p, const std::string& what
 
 // A whole count from a typed one: rounded half to even, and inside lo..hi; nullopt,
 // reported, otherwise.
-std::optional<int> toolCount(Program& p, const std::string& what, const char* name,
+std::optional<int> toolCount(Engine& e, const std::string& what, const char* name,
                              double value, double lo, double hi) {
   const double n = roundHalfEven(value);
   if (!(n >= lo && n <= hi)) {
-    p.report.error(what + " not drawn: " + name + " " + numberText(value) + " must lie in " +
+    e.report.error(what + " not drawn: " + name + " " + numberText(value) + " must lie in " +
                    numberText(lo) + ".." + numberText(hi));
     return std::nullopt;
   }
@@ -58,8 +58,8 @@ std::optional<int> toolCount(Program& p, const std::string& what, const char* na
 }
 
 // The corner scratch: the four points as the slot numbers they name, in the order given.
-void keepCorners(Program& p, double point1, double point2, double point3, double point4) {
-  PainterScratch& w = p.paint;
+void keepCorners(Engine& e, double point1, double point2, double point3, double point4) {
+  PainterScratch& w = e.paint;
   w.side1start = roundHalfEven(point1);
   w.side2start = roundHalfEven(point2);
   w.side1end = roundHalfEven(point3);
@@ -68,53 +68,53 @@ void keepCorners(Program& p, double point1, double point2, double point3, double
 
 }  // namespace
 
-void drawToolLine(Program& p, double point1, double point2, double colour) {
-  p.paint.framecol = colour;
+void drawToolLine(Engine& e, double point1, double point2, double colour) {
+  e.paint.framecol = colour;
   const std::string what = "line";
-  const auto rgbColour = toolColour(p, what, colour);
+  const auto rgbColour = toolColour(e, what, colour);
   if (!rgbColour) return;
-  const auto pts = toolPoints<2>(p, what, {point1, point2});
+  const auto pts = toolPoints<2>(e, what, {point1, point2});
   if (!pts) return;
-  const SceneStore& s = p.scene;
+  const SceneStore& s = e.scene;
   const auto [a, b] = *pts;
-  screenline(p, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
+  screenline(e, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
 }
 
-void drawQuadHatch(Program& p, double point1, double point2, double point3, double point4,
+void drawQuadHatch(Engine& e, double point1, double point2, double point3, double point4,
                    double steps, double colour) {
-  keepCorners(p, point1, point2, point3, point4);
-  p.paint.framecol = colour;
+  keepCorners(e, point1, point2, point3, point4);
+  e.paint.framecol = colour;
   const std::string what = "quad hatch";
-  const auto rgbColour = toolColour(p, what, colour);
+  const auto rgbColour = toolColour(e, what, colour);
   if (!rgbColour) return;
   // Steps below 0 draw nothing, as a hatch of no lines.
-  const auto n = toolCount(p, what, "steps", steps, 0, kMaxQuadSteps);
+  const auto n = toolCount(e, what, "steps", steps, 0, kMaxQuadSteps);
   if (!n) return;
-  const auto pts = toolPoints<4>(p, what, {point1, point2, point3, point4});
+  const auto pts = toolPoints<4>(e, what, {point1, point2, point3, point4});
   if (!pts) return;
   const auto [a, b, c, d] = *pts;
   if (*n == 0) {
     // No step to divide by: the first line alone.
-    const SceneStore& s = p.scene;
-    screenline(p, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
+    const SceneStore& s = e.scene;
+    screenline(e, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
     return;
   }
-  hatchpass(p, HatchPass::First, a, b, c, d, *n, *rgbColour);
+  hatchpass(e, HatchPass::First, a, b, c, d, *n, *rgbColour);
 }
 
-void drawRuledSurface(Program& p, double point1, double point2, double point3, double point4,
+void drawRuledSurface(Engine& e, double point1, double point2, double point3, double point4,
                       double count, double colour) {
-  keepCorners(p, point1, point2, point3, point4);
-  p.paint.framecol = colour;
+  keepCorners(e, point1, point2, point3, point4);
+  e.paint.framecol = colour;
   const std::string what = "ruled surface";
-  if (!toolColour(p, what, colour)) return;
+  if (!toolColour(e, what, colour)) return;
   // Counts of 0 or less draw the closing edge alone.
-  const auto lines = toolCount(p, what, "count", count < 0 ? 0.0 : count, 0, kMaxRuledLines);
+  const auto lines = toolCount(e, what, "count", count < 0 ? 0.0 : count, 0, kMaxRuledLines);
   if (!lines) return;
-  const auto pts = toolPoints<4>(p, what, {point1, point2, point3, point4});
+  const auto pts = toolPoints<4>(e, what, {point1, point2, point3, point4});
   if (!pts) return;
   const auto [a, b, c, d] = *pts;
-  framelines(p, a, c, b, d, *lines, p.paint.framecol);
+  framelines(e, a, c, b, d, *lines, e.paint.framecol);
 }
 
 }  // namespace gp

@@ -8,7 +8,7 @@
 
 namespace gp {
 
-class Program;
+struct Engine;
 
 // The most steps of a quad hatch: many more lines than the drawing area has pixels across,
 // and few enough that a hatch over the whole area ends at once.
@@ -17,20 +17,20 @@ constexpr double kMaxQuadSteps = 100000;
 constexpr double kMaxRuledLines = 100;
 
 // One line between the screen positions that the last paint left at the two points.
-void drawToolLine(Program& p, double point1, double point2, double colour);
+void drawToolLine(Engine& e, double point1, double point2, double colour);
 
 // steps + 1 lines on the screen from the segment point1-point2 to the segment point3-point4:
 // the k-th joins the points k/steps of the way along point1-point3 and point2-point4. Steps
 // are rounded half to even; 0 steps draw the line point1-point2 alone; steps below 0, above
 // kMaxQuadSteps or not finite draw nothing.
-void drawQuadHatch(Program& p, double point1, double point2, double point3, double point4,
+void drawQuadHatch(Engine& e, double point1, double point2, double point3, double point4,
                    double steps, double colour);
 
 // A ruled surface of `count` lines (at most kMaxRuledLines, rounded half to even) spaced
 // evenly in space from point1-point2 toward point3-point4, clipped and projected with the
 // last paint's picture plane, and the closing edge point3-point4 from the screen, drawn
 // first. A count of 0 or less draws the closing edge alone.
-void drawRuledSurface(Program& p, double point1, double point2, double point3, double point4,
+void drawRuledSurface(Engine& e, double point1, double point2, double point3, double point4,
                       double count, double colour);
 
 }  // namespace gp

@@ -1,6 +1,6 @@
 // The hidden-line renderers: every non-empty face, farthest first, filled white in two hatch
 // passes and outlined in black, so that nearer faces cover what lies behind them.
-#include "program.h"
+#include "engine/engine.h"
 #include "render/painter.h"
 #include "render/render.h"
 
@@ -12,37 +12,37 @@ constexpr int kSteps = 1800;
 constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
 
-void paintPosition(Program& p, int position) {
-  const SceneStore& s = p.scene;
+void paintPosition(Engine& e, int position) {
+  const SceneStore& s = e.scene;
   if (faceEmpty(s, position)) return;
-  const auto c = *faceCorners(s, static_cast<int>(p.paint.paintorder[position]));
-  hatchpass(p, HatchPass::First, c[0], c[1], c[2], c[3], kSteps, kWhite);
-  hatchpass(p, HatchPass::Second, c[0], c[1], c[2], c[3], kSteps, kWhite);
-  outlinequad(p, c[0], c[1], c[2], c[3], kBlack);
+  const auto c = *faceCorners(s, static_cast<int>(e.paint.paintorder[position]));
+  hatchpass(e, HatchPass::First, c[0], c[1], c[2], c[3], kSteps, kWhite);
+  hatchpass(e, HatchPass::Second, c[0], c[1], c[2], c[3], kSteps, kWhite);
+  outlinequad(e, c[0], c[1], c[2], c[3], kBlack);
 }
 
 // Nearest first puts the nearest face at the lowest position, so its positions are walked
 // downward; the others put the farthest there and walk upward. `facenum` is left as the
 // loops leave it.
-void hidline(Program& p, DepthRule rule) {
-  if (!checkFaceCorners(p)) return;
+void hidline(Engine& e, DepthRule rule) {
+  if (!checkFaceCorners(e)) return;
   const FaceOrder order =
       rule == DepthRule::Nearest ? FaceOrder::NearestFirst : FaceOrder::FarthestFirst;
-  depthkeys(p, rule);
-  orderfaces(p, order);
+  depthkeys(e, rule);
+  orderfaces(e, order);
   if (order == FaceOrder::NearestFirst) {
-    for (int j = kClearedSlots; j >= 1; --j) paintPosition(p, j);
-    p.scene.facenum = 0;
+    for (int j = kClearedSlots; j >= 1; --j) paintPosition(e, j);
+    e.scene.facenum = 0;
   } else {
-    for (int j = 1; j <= kClearedSlots; ++j) paintPosition(p, j);
-    p.scene.facenum = 1;
+    for (int j = 1; j <= kClearedSlots; ++j) paintPosition(e, j);
+    e.scene.facenum = 1;
   }
 }
 
 }  // namespace
 
-void hidlinemin(Program& p) { hidline(p, DepthRule::Nearest); }
-void hidlinemax(Program& p) { hidline(p, DepthRule::Farthest); }
-void hidlinemean(Program& p) { hidline(p, DepthRule::Mean); }
+void hidlinemin(Engine& e) { hidline(e, DepthRule::Nearest); }
+void hidlinemax(Engine& e) { hidline(e, DepthRule::Farthest); }
+void hidlinemean(Engine& e) { hidline(e, DepthRule::Mean); }
 
 }  // namespace gp

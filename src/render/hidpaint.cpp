@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "render/painter.h"
 #include "render/projection.h"
 #include "render/render.h"
@@ -25,21 +25,21 @@ std::optional<std::array<int, 4>> faceCorners(const SceneStore& s, int face) {
   return out;
 }
 
-bool checkFaceCorners(Program& p) {
-  const SceneStore& s = p.scene;
+bool checkFaceCorners(Engine& e) {
+  const SceneStore& s = e.scene;
   for (int i = 1; i <= kClearedSlots; ++i) {
     if (faceEmpty(s, i) || faceCorners(s, i)) continue;
-    p.report.error("cannot paint: face " + std::to_string(i) +
+    e.report.error("cannot paint: face " + std::to_string(i) +
                    " names a corner outside point slots 0..10000");
     return false;
   }
   return true;
 }
 
-void depthkeys(Program& p, DepthRule rule) {
-  const SceneStore& s = p.scene;
-  PainterScratch& w = p.paint;
-  const double ex = p.view.perpx, ey = p.view.perpy, ez = p.view.perpz;
+void depthkeys(Engine& e, DepthRule rule) {
+  const SceneStore& s = e.scene;
+  PainterScratch& w = e.paint;
+  const double ex = e.view.perpx, ey = e.view.perpy, ez = e.view.perpz;
   auto dist = [&](int pt) {
     const double dx = ex - s.xw[pt], dy = ey - s.yw[pt], dz = ez - s.zw[pt];
     return std::pow(dx * dx + dy * dy + dz * dz, 0.5);
@@ -67,9 +67,9 @@ void depthkeys(Program& p, DepthRule rule) {
   }
 }
 
-void orderfaces(Program& p, FaceOrder order) {
-  const SceneStore& s = p.scene;
-  PainterScratch& w = p.paint;
+void orderfaces(Engine& e, FaceOrder order) {
+  const SceneStore& s = e.scene;
+  PainterScratch& w = e.paint;
   std::vector<int> slots;
   for (int i = 1; i <= kClearedSlots; ++i) {
     if (!faceEmpty(s, i)) slots.push_back(i);
@@ -93,48 +93,48 @@ void orderfaces(Program& p, FaceOrder order) {
   }
 }
 
-void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Colour colour) {
+void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Colour colour) {
   if (n < 1) return;
-  const SceneStore& s = p.scene;
+  const SceneStore& s = e.scene;
   // Each line runs from side from1-to1 to side from2-to2, at t/n along both.
   const bool first = pass == HatchPass::First;
   const int from1 = a, to1 = first ? c : b, from2 = first ? b : c, to2 = d;
   for (int t = 0; t <= n; ++t) {
     const double f = static_cast<double>(t) / n;
-    screenline(p, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
+    screenline(e, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
                s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
                s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
                s.sy[from2] + f * (s.sy[to2] - s.sy[from2]), colour);
   }
 }
 
-void outlinequad(Program& p, int a, int b, int c, int d, Colour colour) {
-  const SceneStore& s = p.scene;
+void outlinequad(Engine& e, int a, int b, int c, int d, Colour colour) {
+  const SceneStore& s = e.scene;
   for (auto [from, to] : {std::pair{a, b}, {c, d}, {a, c}, {b, d}}) {
-    screenline(p, s.sx[from], s.sy[from], s.sx[to], s.sy[to], colour);
+    screenline(e, s.sx[from], s.sy[from], s.sx[to], s.sy[to], colour);
   }
 }
 
-bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour) {
-  const long rgbColour = paletteColour(p.scene, colour);
+bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour) {
+  const long rgbColour = paletteColour(e.scene, colour);
   if (rgbColour < 0) return false;
-  hatchpass(p, HatchPass::First, a, b, c, d, n, rgbColour);
-  hatchpass(p, HatchPass::Second, a, b, c, d, n, rgbColour);
+  hatchpass(e, HatchPass::First, a, b, c, d, n, rgbColour);
+  hatchpass(e, HatchPass::Second, a, b, c, d, n, rgbColour);
   return true;
 }
 
-bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour) {
-  const long rgbColour = paletteColour(p.scene, colour);
+bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour) {
+  const long rgbColour = paletteColour(e.scene, colour);
   if (rgbColour < 0 || n > kMaxFraming) return false;
-  SceneStore& s = p.scene;
-  PainterScratch& w = p.paint;
+  SceneStore& s = e.scene;
+  PainterScratch& w = e.paint;
   w.side1start = s1;
   w.side1end = e1;
   w.side2start = s2;
   w.side2end = e2;
   w.grp = kFramingGroup;
   w.framelinecol = colour;
-  screenline(p, s.sx[e1], s.sy[e1], s.sx[e2], s.sy[e2], rgbColour);
+  screenline(e, s.sx[e1], s.sy[e1], s.sx[e2], s.sy[e2], rgbColour);
   s.grpfirst[kFramingGroup] = kFramingSlots;
   s.grplast[kFramingGroup] = kFramingSlots - 1 + n;
   // Points firstPoint + k := from + (k/n)(to - from), each its own clip anchor, and the
@@ -157,7 +157,7 @@ bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour
     s.zc[pt] = s.zw[pt];
   }
   for (int line = kFramingSlots; line <= kFramingSlots - 1 + n; ++line) {
-    if (projectline(p, line, w.clipk)) drawwire(p, line, w.framelinecol);
+    if (projectline(e, line, w.clipk)) drawwire(e, line, w.framelinecol);
   }
   return true;
 }
@@ -167,9 +167,9 @@ std::optional<int> framingCount(double value) {
   return static_cast<int>(value);
 }
 
-void frameface(Program& p, int face, PaintFaults& faults) {
-  const SceneStore& s = p.scene;
-  PainterScratch& w = p.paint;
+void frameface(Engine& e, int face, PaintFaults& faults) {
+  const SceneStore& s = e.scene;
+  PainterScratch& w = e.paint;
   const double f1 = s.framing1[face], f2 = s.framing2[face];
   if (f1 == 0 && f2 == 0) return;
   w.framecol = s.facecol[face] + 1;
@@ -180,7 +180,7 @@ void frameface(Program& p, int face, PaintFaults& faults) {
   }
   const auto c = *faceCorners(s, face);
   auto set = [&](int s1, int e1, int s2, int e2, int count) {
-    if (!framelines(p, s1, e1, s2, e2, count, w.framecol)) {
+    if (!framelines(e, s1, e1, s2, e2, count, w.framecol)) {
       faults.badColour("face " + std::to_string(face) + " not framed", w.framecol);
     }
   };
@@ -198,43 +198,43 @@ void frameface(Program& p, int face, PaintFaults& faults) {
   }
 }
 
-void hatchandframe(Program& p, int face, int n, PaintFaults& faults) {
-  PainterScratch& w = p.paint;
-  w.hatchcol = p.scene.facecol[face];
-  const auto c = *faceCorners(p.scene, face);
-  if (!hatchquad(p, c[0], c[1], c[2], c[3], n, w.hatchcol)) {
+void hatchandframe(Engine& e, int face, int n, PaintFaults& faults) {
+  PainterScratch& w = e.paint;
+  w.hatchcol = e.scene.facecol[face];
+  const auto c = *faceCorners(e.scene, face);
+  if (!hatchquad(e, c[0], c[1], c[2], c[3], n, w.hatchcol)) {
     faults.badColour("face " + std::to_string(face) + " not painted", w.hatchcol);
   }
-  frameface(p, face, faults);
+  frameface(e, face, faults);
 }
 
 namespace {
 
 // Hatch steps of one hidpaint call: 400 for the two-door panel in full or cut on one side,
 // 1500 for roofs and after a roof design file, else 200.
-int hatchsteps(const Program& p) {
-  const double t = p.place.paneltype;
+int hatchsteps(const Engine& e) {
+  const double t = e.place.paneltype;
   if (t == 19 || t == 20 || t == 21) return 400;
-  if (p.designfile1.compare(0, 4, "roof") == 0) return 1500;
-  if (p.designfile2.compare(0, 4, "roof") == 0) return 1500;
-  if (p.place.elementkind == "roof") return 1500;
+  if (e.reader.designfile1.compare(0, 4, "roof") == 0) return 1500;
+  if (e.reader.designfile2.compare(0, 4, "roof") == 0) return 1500;
+  if (e.place.elementkind == "roof") return 1500;
   return 200;
 }
 
 }  // namespace
 
-void hidpaint(Program& p) {
-  if (!checkFaceCorners(p)) return;
-  SceneStore& s = p.scene;
-  depthkeys(p, DepthRule::Nearest);
-  orderfaces(p, FaceOrder::NearestFirst);
-  const int n = hatchsteps(p);
-  PaintFaults faults(p);
+void hidpaint(Engine& e) {
+  if (!checkFaceCorners(e)) return;
+  SceneStore& s = e.scene;
+  depthkeys(e, DepthRule::Nearest);
+  orderfaces(e, FaceOrder::NearestFirst);
+  const int n = hatchsteps(e);
+  PaintFaults faults(e);
   for (int j = kPaintedPositions; j >= 1; --j) {
     if (faceEmpty(s, j)) continue;
-    const int o = static_cast<int>(p.paint.paintorder[j]);
-    if (p.place.orientangle == 90 || p.place.orientangle == 270) s.facecol[o] += 1;
-    hatchandframe(p, o, n, faults);
+    const int o = static_cast<int>(e.paint.paintorder[j]);
+    if (e.place.orientangle == 90 || e.place.orientangle == 270) s.facecol[o] += 1;
+    hatchandframe(e, o, n, faults);
   }
 }
 

@@ -13,7 +13,7 @@
 
 namespace gp {
 
-class Program;
+struct Engine;
 
 constexpr int kPaintedPositions = 100;  // hidpaint paints sort positions 100 down to 1
 constexpr int kFramingGroup = 11;       // the line group of the framing lines
@@ -29,7 +29,7 @@ std::optional<std::array<int, 4>> faceCorners(const SceneStore& s, int face);
 
 // Checks that every non-empty face slot 1..7000 names point slots inside the store; reports
 // the first that does not and returns false.
-bool checkFaceCorners(Program& p);
+bool checkFaceCorners(Engine& e);
 
 // How a face's depth key is taken from its four corner distances.
 enum class DepthRule { Nearest, Farthest, Mean };
@@ -37,7 +37,7 @@ enum class DepthRule { Nearest, Farthest, Mean };
 // For every non-empty face slot 1..7000: the distances dista..distd of its corners from the
 // eye (working coordinates) and its depth key by `rule`. Empty slots keep what they held.
 // The corners must have passed checkFaceCorners.
-void depthkeys(Program& p, DepthRule rule);
+void depthkeys(Engine& e, DepthRule rule);
 
 // Which face comes first in the order.
 enum class FaceOrder { NearestFirst, FarthestFirst };
@@ -48,7 +48,7 @@ enum class FaceOrder { NearestFirst, FarthestFirst };
 // first: 1000000 or more; farthest first: 1 or less; not a number) follow the ranked ones
 // in slot order, so every non-empty face gets exactly one position. Each placed face's key
 // becomes 2000000 (nearest first) or 0 (farthest first). Other positions keep their values.
-void orderfaces(Program& p, FaceOrder order);
+void orderfaces(Engine& e, FaceOrder order);
 
 // The two passes of a hatch fill. With A, B, C, D the screen positions of the corners and
 // t = 0..n, the first pass draws lines from A + (t/n)(C - A) to B + (t/n)(D - B), sweeping
@@ -57,23 +57,23 @@ void orderfaces(Program& p, FaceOrder order);
 enum class HatchPass { First, Second };
 
 // One pass of n + 1 lines in `colour`; nothing for n below 1. Nothing is projected.
-void hatchpass(Program& p, HatchPass pass, int a, int b, int c, int d, int n, Colour colour);
+void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Colour colour);
 
 // The four sides of the quadrilateral a, b, d, c from the screen, in this order: a-b, c-d,
 // a-c, b-d.
-void outlinequad(Program& p, int a, int b, int c, int d, Colour colour);
+void outlinequad(Engine& e, int a, int b, int c, int d, Colour colour);
 
 // Hatch fill of the quadrilateral a, b, d, c: the first pass, then the second, in palette
 // colour `colour`. Draws nothing and returns false when the colour index lies outside the
 // palette table.
-bool hatchquad(Program& p, int a, int b, int c, int d, int n, double colour);
+bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour);
 
 // One framing set of count n (at most 1500) between side s1-e1 and side s2-e2: the closing
 // edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
 // k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
 // paint's picture plane. A count of 0 or less draws the closing edge only. Draws nothing and
 // returns false when the colour index lies outside the palette table or n is above 1500.
-bool framelines(Program& p, int s1, int e1, int s2, int e2, int n, double colour);
+bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
 std::optional<int> framingCount(double value);
@@ -82,10 +82,10 @@ std::optional<int> framingCount(double value);
 // set 1 (sides a-c and b-d, count framing1), set 2 (sides a-b and c-d, count framing2), or
 // set 1 then set 2 when both counts are above 0. Counts that are not whole numbers 0..1500
 // draw nothing and are reported. The face's corners must lie inside the store (faceCorners).
-void frameface(Program& p, int face, PaintFaults& faults);
+void frameface(Engine& e, int face, PaintFaults& faults);
 
 // Paints one face of a solid painter: hatchcol := facecol, the hatch fill with n steps in
 // it, then the face's framing. The face's corners must lie inside the store.
-void hatchandframe(Program& p, int face, int n, PaintFaults& faults);
+void hatchandframe(Engine& e, int face, int n, PaintFaults& faults);
 
 }  // namespace gp

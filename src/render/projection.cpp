@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 
 namespace gp {
 
@@ -15,18 +15,18 @@ namespace {
 constexpr double kClipSteps = 299;
 
 // Working coordinates of slot `i` := its loaded ones minus the focal point.
-void toFocalFrame(Program& p, long i) {
-  SceneStore& s = p.scene;
-  s.xw[i] = s.xorig[i] - p.view.focusx;
-  s.yw[i] = s.yorig[i] - p.view.focusy;
-  s.zw[i] = s.zorig[i] - p.view.focusz;
+void toFocalFrame(Engine& e, long i) {
+  SceneStore& s = e.scene;
+  s.xw[i] = s.xorig[i] - e.view.focusx;
+  s.yw[i] = s.yorig[i] - e.view.focusy;
+  s.zw[i] = s.zorig[i] - e.view.focusz;
 }
 
 // The picture plane and the up point's place on it are finite and apart: otherwise the
 // view has a zero denominator and nothing is drawn.
-bool viewDrawable(const Program& p) {
-  const SceneStore& s = p.scene;
-  const ViewState& v = p.view;
+bool viewDrawable(const Engine& e) {
+  const SceneStore& s = e.scene;
+  const ViewState& v = e.view;
   const double ux = s.rx[kUpPoint] - v.cenx, uy = s.ry[kUpPoint] - v.ceny,
                uz = s.rz[kUpPoint] - v.cenz;
   const double ulen = ux * ux + uy * uy + uz * uz;
@@ -41,19 +41,19 @@ std::optional<long> endSlot(double v) { return indexInRange(v, 0, kPointSlots); 
 void PaintFaults::badColour(const std::string& what, double colour) {
   if (colourReported_) return;
   colourReported_ = true;
-  p_.report.error(what + ": palette index " + numberText(colour) + " lies outside 0..256");
+  e_.report.error(what + ": palette index " + numberText(colour) + " lies outside 0..256");
 }
 
 void PaintFaults::badFraming(int face, double f1, double f2) {
   if (framingReported_) return;
   framingReported_ = true;
-  p_.report.error("face " + std::to_string(face) + " not framed: framing counts " +
+  e_.report.error("face " + std::to_string(face) + " not framed: framing counts " +
                   numberText(f1) + ", " + numberText(f2) + " must be whole numbers 0..1500");
 }
 
-void setpictureplane(Program& p) {
-  SceneStore& s = p.scene;
-  ViewState& v = p.view;
+void setpictureplane(Engine& e) {
+  SceneStore& s = e.scene;
+  ViewState& v = e.view;
   s.xw[kUpPoint] = 0;
   s.yw[kUpPoint] = 0;
   s.zw[kUpPoint] = 1;
@@ -61,15 +61,15 @@ void setpictureplane(Program& p) {
   v.qy = 0.94 * v.perpy;
   v.qz = 0.95 * v.perpz;
   const double sEQ = v.perpx * v.qx + v.perpy * v.qy + v.perpz * v.qz;
-  const double e = v.perpx * v.perpx + v.perpy * v.perpy + v.perpz * v.perpz;
-  v.cenx = v.perpx * sEQ / e;
-  v.ceny = v.perpy * sEQ / e;
-  v.cenz = v.perpz * sEQ / e;
+  const double eye2 = v.perpx * v.perpx + v.perpy * v.perpy + v.perpz * v.perpz;
+  v.cenx = v.perpx * sEQ / eye2;
+  v.ceny = v.perpy * sEQ / eye2;
+  v.cenz = v.perpz * sEQ / eye2;
 }
 
-void projectpoint(Program& p, long pt) {
-  SceneStore& s = p.scene;
-  const ViewState& v = p.view;
+void projectpoint(Engine& e, long pt) {
+  SceneStore& s = e.scene;
+  const ViewState& v = e.view;
   const double EE = v.perpx * v.perpx + v.perpy * v.perpy + v.perpz * v.perpz;
   const double EQ = v.perpx * v.qx + v.perpy * v.qy + v.perpz * v.qz;
   const double EP = v.perpx * s.xw[pt] + v.perpy * s.yw[pt] + v.perpz * s.zw[pt];
@@ -99,16 +99,16 @@ void projectpoint(Program& p, long pt) {
   }
 }
 
-void projectup(Program& p) {
-  if (p.view.upready != 0) return;
-  p.paint.pt = kUpPoint;
-  projectpoint(p, kUpPoint);
-  p.view.upready = 1;
+void projectup(Engine& e) {
+  if (e.view.upready != 0) return;
+  e.paint.pt = kUpPoint;
+  projectpoint(e, kUpPoint);
+  e.view.upready = 1;
 }
 
-bool clipend(Program& p, long a, long b, double& k) {
-  SceneStore& s = p.scene;
-  const ViewState& v = p.view;
+bool clipend(Engine& e, long a, long b, double& k) {
+  SceneStore& s = e.scene;
+  const ViewState& v = e.view;
   const double CC = v.cenx * v.cenx + v.ceny * v.ceny + v.cenz * v.cenz;
   for (;;) {
     const double CP = s.xw[a] * v.cenx + s.yw[a] * v.ceny + s.zw[a] * v.cenz;
@@ -121,77 +121,77 @@ bool clipend(Program& p, long a, long b, double& k) {
   }
 }
 
-bool projectline(Program& p, long n, double& k) {
-  SceneStore& s = p.scene;
+bool projectline(Engine& e, long n, double& k) {
+  SceneStore& s = e.scene;
   auto a = endSlot(s.linestart[n]), b = endSlot(s.lineend[n]);
   if (!a || !b) return false;
   // Clips, projects and sets back one end; the counter runs on from the other end's walk.
-  auto end = [&](long e, long other) {
-    p.paint.pt = e;
-    if (!clipend(p, e, other, k)) {
+  auto end = [&](long at, long other) {
+    e.paint.pt = at;
+    if (!clipend(e, at, other, k)) {
       k = kClipSteps;
-      toFocalFrame(p, e);
-      s.sy[e] = 9999;
+      toFocalFrame(e, at);
+      s.sy[at] = 9999;
       return false;
     }
-    projectpoint(p, e);
-    toFocalFrame(p, e);
+    projectpoint(e, at);
+    toFocalFrame(e, at);
     return true;
   };
   k = kClipSteps;
   if (!end(*a, *b) || !end(*b, *a)) return false;
-  screenmap(p, *a);
-  screenmap(p, *b);
+  screenmap(e, *a);
+  screenmap(e, *b);
   return true;
 }
 
-void screenmap(Program& p, long pt) {
-  SceneStore& s = p.scene;
-  const ViewState& v = p.view;
+void screenmap(Engine& e, long pt) {
+  SceneStore& s = e.scene;
+  const ViewState& v = e.view;
   s.sx[pt] = (v.mag * 15.2) * s.ph[pt] + 730 + v.hshift;
   s.sy[pt] = (v.mag * -15.2) * s.pv[pt] + 490 - v.vshift;
 }
 
-void screenline(Program& p, double x1, double y1, double x2, double y2, Colour colour) {
+void screenline(Engine& e, double x1, double y1, double x2, double y2, Colour colour) {
   const float fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
   const float fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2);
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
     return;
   }
-  p.viewport().line(fx1, fy1, fx2, fy2, colour);
+  e.viewport().line(fx1, fy1, fx2, fy2, colour);
 }
 
-bool drawwire(Program& p, long n, double c) {
-  const SceneStore& s = p.scene;
+bool drawwire(Engine& e, long n, double c) {
+  const SceneStore& s = e.scene;
   const long colour = paletteColour(s, c);
   if (colour < 0) return false;
   auto a = endSlot(s.linestart[n]), b = endSlot(s.lineend[n]);
-  if (a && b) screenline(p, s.sx[*a], s.sy[*a], s.sx[*b], s.sy[*b], colour);
+  if (a && b) screenline(e, s.sx[*a], s.sy[*a], s.sx[*b], s.sy[*b], colour);
   return true;
 }
 
-void drawgroups(Program& p, double& k, bool draw) {
-  SceneStore& s = p.scene;
-  draw = draw && viewDrawable(p);
-  PaintFaults faults(p);
+void drawgroups(Engine& e, double& k, bool draw) {
+  SceneStore& s = e.scene;
+  draw = draw && viewDrawable(e);
+  PaintFaults faults(e);
   for (int g = 1; g <= kGroups; ++g) {
-    p.paint.grp = g;
+    e.paint.grp = g;
     if (s.grpn[g] == 0) continue;
-    p.paint.colidx = s.grpcol[g];
+    e.paint.colidx = s.grpcol[g];
     const double first = std::max(s.grpfirst[g], 0.0);
     const double last = std::min(s.grplast[g], static_cast<double>(kLineSlots));
     for (double n = first; n <= last; n += 1) {
       const long line = static_cast<long>(roundHalfEven(n));
-      if (projectline(p, line, k) && draw && !drawwire(p, line, p.paint.colidx)) {
-        faults.badColour("line group " + std::to_string(g) + " not drawn", p.paint.colidx);
+      if (projectline(e, line, k) && draw && !drawwire(e, line, e.paint.colidx)) {
+        faults.badColour("line group " + std::to_string(g) + " not drawn", e.paint.colidx);
       }
     }
   }
 }
 
-void clearviewport(Program& p, int first) {
-  const long colour = backgroundColour(p.scene);
-  Canvas& c = p.viewport();
+void clearviewport(Engine& e, int first) {
+  const long colour = backgroundColour(e.scene);
+  Canvas& c = e.viewport();
   for (int y = first; y <= 1010; ++y) {
     c.line(static_cast<float>(first), static_cast<float>(y), 1450.0f, static_cast<float>(y),
            colour);

@@ -8,47 +8,47 @@
 
 namespace gp {
 
-class Program;
+struct Engine;
 struct SceneStore;
 
 // Collects the faults of one paint call and reports each kind once.
 class PaintFaults {
  public:
-  explicit PaintFaults(Program& p) : p_(p) {}
+  explicit PaintFaults(Engine& e) : e_(e) {}
   // `what` (e.g. "face 3 not painted") was not drawn: its palette index lies outside 0..256.
   void badColour(const std::string& what, double colour);
   void badFraming(int face, double f1, double f2);
 
  private:
-  Program& p_;
+  Engine& e_;
   bool colourReported_ = false;
   bool framingReported_ = false;
 };
 
 // The up point (slot kUpPoint) := (0, 0, 1) and the picture plane from the relative eye.
-void setpictureplane(Program& p);
+void setpictureplane(Engine& e);
 // Projects point slot `pt` from its working coordinates onto the picture plane.
-void projectpoint(Program& p, long pt);
+void projectpoint(Engine& e, long pt);
 // Projects the up point when upready is 0, then upready := 1.
-void projectup(Program& p);
+void projectup(Engine& e);
 // Walks line end `a` toward `b` until it lies beyond the picture plane; `k` is the clip
 // counter, counted down. False when the end is given up.
-bool clipend(Program& p, long a, long b, double& k);
+bool clipend(Engine& e, long a, long b, double& k);
 // Clips, projects and maps both ends of line `n` with the clip counter `k` (set to 299).
 // False when the line is not drawable.
-bool projectline(Program& p, long n, double& k);
+bool projectline(Engine& e, long n, double& k);
 // The screen position sx, sy of slot `pt` from its ph, pv.
-void screenmap(Program& p, long pt);
+void screenmap(Engine& e, long pt);
 // One line on the drawing area, its coordinates handed over in single precision. A line with
 // a coordinate that is not finite there (a degenerate view) is not drawn.
-void screenline(Program& p, double x1, double y1, double x2, double y2, Colour colour);
+void screenline(Engine& e, double x1, double y1, double x2, double y2, Colour colour);
 // Draws line `n` between its ends' screen positions in palette colour `c`. False, with
 // nothing drawn, when `c` lies outside the palette.
-bool drawwire(Program& p, long n, double c);
+bool drawwire(Engine& e, long n, double c);
 // Groups 1..10: projectline over every line, drawwire when the line is drawable and
 // `draw` is true. A group colour outside the palette draws none of its lines and is
 // reported once.
-void drawgroups(Program& p, double& k, bool draw);
+void drawgroups(Engine& e, double& k, bool draw);
 
 // Calls f(slot) for every point slot that holds points by segmode, in walk order.
 template <class F>
@@ -56,7 +56,7 @@ void forEachScenePoint(const SceneStore& s, F&& f);
 
 // Clears the drawing area with lines in the background colour, rows and columns from
 // `first` on (through 1010 and 1450).
-void clearviewport(Program& p, int first);
+void clearviewport(Engine& e, int first);
 
 }  // namespace gp
 

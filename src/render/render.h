@@ -3,20 +3,20 @@
 
 namespace gp {
 
-class Program;
+struct Engine;
 
-void wirepaint(Program& p);
-void wireredraw(Program& p);
-void centerscene(Program& p);
-void scenemovex(Program& p);
-void scenemovey(Program& p);
-void scenemovez(Program& p);
-void restorescene(Program& p);
-void hidpaint(Program& p);
+void wirepaint(Engine& e);
+void wireredraw(Engine& e);
+void centerscene(Engine& e);
+void scenemovex(Engine& e);
+void scenemovey(Engine& e);
+void scenemovez(Engine& e);
+void restorescene(Engine& e);
+void hidpaint(Engine& e);
 // Hidden-line pictures: every face filled white and outlined black, farthest first, the
 // faces ordered by their nearest corner, their farthest corner or their mean distance.
-void hidlinemin(Program& p);
-void hidlinemax(Program& p);
-void hidlinemean(Program& p);
+void hidlinemin(Engine& e);
+void hidlinemax(Engine& e);
+void hidlinemean(Engine& e);
 
 }  // namespace gp

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "render/painter.h"
 #include "render/projection.h"
 
@@ -25,17 +25,17 @@ bool wholeIn(double v, double lo, double hi) {
 }
 
 // Paints every non-empty position 1..7000 upward: position 1 holds the farthest face.
-void paintFarthestFirst(Program& p, DepthRule rule) {
-  if (!checkFaceCorners(p)) return;
-  SceneStore& s = p.scene;
-  depthkeys(p, rule);
-  orderfaces(p, FaceOrder::FarthestFirst);
-  PaintFaults faults(p);
+void paintFarthestFirst(Engine& e, DepthRule rule) {
+  if (!checkFaceCorners(e)) return;
+  SceneStore& s = e.scene;
+  depthkeys(e, rule);
+  orderfaces(e, FaceOrder::FarthestFirst);
+  PaintFaults faults(e);
   for (int j = 1; j <= kClearedSlots; ++j) {
     if (faceEmpty(s, j)) continue;
-    const int o = static_cast<int>(p.paint.paintorder[j]);
-    sideshade(p, o, s.faceturn[o]);
-    hatchandframe(p, o, kSteps, faults);
+    const int o = static_cast<int>(e.paint.paintorder[j]);
+    sideshade(e, o, s.faceturn[o]);
+    hatchandframe(e, o, kSteps, faults);
   }
 }
 
@@ -51,17 +51,17 @@ double orientationTurns(double angle) {
 
 // The face `facenum` names, when it and its corners lie inside their tables; otherwise the
 // request is reported and refused.
-std::optional<int> numberedFace(Program& p, const char* verb) {
-  const double number = p.scene.facenum;
+std::optional<int> numberedFace(Engine& e, const char* verb) {
+  const double number = e.scene.facenum;
   const auto face = indexInRange(number, 0, kFaceSlots);
   if (!face) {
-    p.report.error(std::string("cannot ") + verb + " face " + numberText(number) +
+    e.report.error(std::string("cannot ") + verb + " face " + numberText(number) +
                    ": face numbers run 0..10000");
     return std::nullopt;
   }
   const int f = static_cast<int>(*face);
-  if (!faceCorners(p.scene, f)) {
-    p.report.error(std::string("cannot ") + verb + " face " + std::to_string(f) +
+  if (!faceCorners(e.scene, f)) {
+    e.report.error(std::string("cannot ") + verb + " face " + std::to_string(f) +
                    ": a corner lies outside point slots 0..10000");
     return std::nullopt;
   }
@@ -70,8 +70,8 @@ std::optional<int> numberedFace(Program& p, const char* verb) {
 
 }  // namespace
 
-void sideshade(Program& p, int face, double turns) {
-  SceneStore& s = p.scene;
+void sideshade(Engine& e, int face, double turns) {
+  SceneStore& s = e.scene;
   const double kind = s.facekind[face];
   if (kind == 5 || kind == 6) {
     s.faceside[face] = kind;
@@ -79,38 +79,38 @@ void sideshade(Program& p, int face, double turns) {
     const int r = (static_cast<int>(kind) - 1 - static_cast<int>(turns)) % 4;
     s.faceside[face] = (r < 0 ? r + 4 : r) + 1;
   }
-  if (s.faceside[face] == p.place.faceclassa) s.facecol[face] = s.facecol[face] - 1;
-  if (s.faceside[face] == p.place.faceclassb) s.facecol[face] = s.facecol[face] + 1;
-  p.paint.hatchcol = s.facecol[face];
+  if (s.faceside[face] == e.place.faceclassa) s.facecol[face] = s.facecol[face] - 1;
+  if (s.faceside[face] == e.place.faceclassb) s.facecol[face] = s.facecol[face] + 1;
+  e.paint.hatchcol = s.facecol[face];
 }
 
-void hidpaintmax(Program& p) { paintFarthestFirst(p, DepthRule::Farthest); }
-void hidpaintmean(Program& p) { paintFarthestFirst(p, DepthRule::Mean); }
+void hidpaintmax(Engine& e) { paintFarthestFirst(e, DepthRule::Farthest); }
+void hidpaintmean(Engine& e) { paintFarthestFirst(e, DepthRule::Mean); }
 
-void hatchface(Program& p) {
-  const auto f = numberedFace(p, "hatch");
+void hatchface(Engine& e) {
+  const auto f = numberedFace(e, "hatch");
   if (!f) return;
-  sideshade(p, *f, orientationTurns(p.place.orientangle));
-  const auto c = *faceCorners(p.scene, *f);
-  if (!hatchquad(p, c[0], c[1], c[2], c[3], kSteps, p.paint.hatchcol)) {
-    PaintFaults(p).badColour("face " + std::to_string(*f) + " not hatched", p.paint.hatchcol);
+  sideshade(e, *f, orientationTurns(e.place.orientangle));
+  const auto c = *faceCorners(e.scene, *f);
+  if (!hatchquad(e, c[0], c[1], c[2], c[3], kSteps, e.paint.hatchcol)) {
+    PaintFaults(e).badColour("face " + std::to_string(*f) + " not hatched", e.paint.hatchcol);
   }
 }
 
-void paintface(Program& p) {
-  const auto f = numberedFace(p, "paint");
+void paintface(Engine& e) {
+  const auto f = numberedFace(e, "paint");
   if (!f) return;
-  sideshade(p, *f, p.scene.faceturn[*f]);
-  PaintFaults faults(p);
-  hatchandframe(p, *f, kSteps, faults);
+  sideshade(e, *f, e.scene.faceturn[*f]);
+  PaintFaults faults(e);
+  hatchandframe(e, *f, kSteps, faults);
 }
 
-void outlineface(Program& p) {
-  const auto f = numberedFace(p, "outline");
+void outlineface(Engine& e) {
+  const auto f = numberedFace(e, "outline");
   if (!f) return;
-  const auto c = *faceCorners(p.scene, *f);
-  hatchpass(p, HatchPass::First, c[0], c[1], c[2], c[3], kOutlineSteps, kWhite);
-  outlinequad(p, c[0], c[1], c[2], c[3], kBlack);
+  const auto c = *faceCorners(e.scene, *f);
+  hatchpass(e, HatchPass::First, c[0], c[1], c[2], c[3], kOutlineSteps, kWhite);
+  outlinequad(e, c[0], c[1], c[2], c[3], kBlack);
 }
 
 }  // namespace gp

@@ -1,8 +1,7 @@
 // The full wireframe paint, the repaint, and the moves that keep the scene in the frame of
 // the focal point between paints.
 #include "platform/numbers.h"
-#include "program.h"
-#include "mainwindow/tarvel.h"
+#include "engine/engine.h"
 #include "render/projection.h"
 #include "render/render.h"
 
@@ -41,9 +40,9 @@ using Axis = SceneStore::Slots SceneStore::*;
 
 // Every point of the walk: working coordinates := (x, y, z) minus the focal point, and the
 // clip anchor := the working coordinates.
-void intoFocalFrame(Program& p, Axis x, Axis y, Axis z) {
-  SceneStore& s = p.scene;
-  const ViewState& v = p.view;
+void intoFocalFrame(Engine& e, Axis x, Axis y, Axis z) {
+  SceneStore& s = e.scene;
+  const ViewState& v = e.view;
   forEachScenePoint(s, [&](long i) {
     s.xw[i] = (s.*x)[i] - v.focusx;
     s.yw[i] = (s.*y)[i] - v.focusy;
@@ -56,21 +55,21 @@ void intoFocalFrame(Program& p, Axis x, Axis y, Axis z) {
 
 // Moves every point of the walk by -movestep along one axis (working coordinate `w`, clip
 // anchor `c`), then repaints.
-void sceneMove(Program& p, Axis w, Axis c) {
-  SceneStore& s = p.scene;
-  const double step = p.view.movestep;
+void sceneMove(Engine& e, Axis w, Axis c) {
+  SceneStore& s = e.scene;
+  const double step = e.view.movestep;
   forEachScenePoint(s, [&](long i) {
     (s.*w)[i] = (s.*w)[i] - step;
     (s.*c)[i] = (s.*w)[i];
   });
-  wireredraw(p);
+  wireredraw(e);
 }
 
 }  // namespace
 
-void wirepaint(Program& p) {
-  SceneStore& s = p.scene;
-  ViewState& v = p.view;
+void wirepaint(Engine& e) {
+  SceneStore& s = e.scene;
+  ViewState& v = e.view;
   if (v.afterload == 1) {
     v.afterload = 0;
   } else {
@@ -85,48 +84,39 @@ void wirepaint(Program& p) {
     v.mag = 10 * v.mag;
   }
   if (v.relflag == 0) makeEyeRelative(v);
-  intoFocalFrame(p, &SceneStore::xw, &SceneStore::yw, &SceneStore::zw);
-  setpictureplane(p);
-  projectup(p);
-  if (s.viewmode == 0) p.tarvel().refresh();
-  drawgroups(p, p.paint.clipk, s.viewmode != 1);
+  intoFocalFrame(e, &SceneStore::xw, &SceneStore::yw, &SceneStore::zw);
+  setpictureplane(e);
+  projectup(e);
+  if (s.viewmode == 0) e.window.refresh();
+  drawgroups(e, e.paint.clipk, s.viewmode != 1);
   v.centred = 0;
   v.perpabsx = v.perpxsave + v.focusx;
   v.perpabsy = v.perpysave + v.focusy;
   v.perpabsz = v.perpzsave + v.focusz;
   v.magshown = v.mag * 0.1;
 
-  Tarvel& t = p.tarvel();
-  t.perptxtx.text = numberText(v.perpabsx);
-  t.perptxty.text = numberText(v.perpabsy);
-  t.perptxtz.text = numberText(v.perpabsz);
-  t.focustxtx.text = shownText(v.focusxtext, v.focusx);
-  t.focustxty.text = shownText(v.focusytext, v.focusy);
-  t.focustxtz.text = shownText(v.focusztext, v.focusz);
-  t.magtxt.text = numberText(v.magshown);
-  t.verttxt.text = cutText(shownText(v.vshifttext, v.vshift), 5);
-  t.horiztxt.text = cutText(shownText(v.hshifttext, v.hshift), 5);
+  e.window.viewPainted();
 }
 
-void wireredraw(Program& p) {
-  clearviewport(p, 2);
-  setpictureplane(p);
-  projectup(p);
-  drawgroups(p, p.paint.clipk2, true);
+void wireredraw(Engine& e) {
+  clearviewport(e, 2);
+  setpictureplane(e);
+  projectup(e);
+  drawgroups(e, e.paint.clipk2, true);
 }
 
-void centerscene(Program& p) {
-  if (p.view.relflag == 0) makeEyeRelative(p.view);
-  intoFocalFrame(p, &SceneStore::xorig, &SceneStore::yorig, &SceneStore::zorig);
-  wireredraw(p);
+void centerscene(Engine& e) {
+  if (e.view.relflag == 0) makeEyeRelative(e.view);
+  intoFocalFrame(e, &SceneStore::xorig, &SceneStore::yorig, &SceneStore::zorig);
+  wireredraw(e);
 }
 
-void scenemovex(Program& p) { sceneMove(p, &SceneStore::xw, &SceneStore::xc); }
-void scenemovey(Program& p) { sceneMove(p, &SceneStore::yw, &SceneStore::yc); }
-void scenemovez(Program& p) { sceneMove(p, &SceneStore::zw, &SceneStore::zc); }
+void scenemovex(Engine& e) { sceneMove(e, &SceneStore::xw, &SceneStore::xc); }
+void scenemovey(Engine& e) { sceneMove(e, &SceneStore::yw, &SceneStore::yc); }
+void scenemovez(Engine& e) { sceneMove(e, &SceneStore::zw, &SceneStore::zc); }
 
-void restorescene(Program& p) {
-  SceneStore& s = p.scene;
+void restorescene(Engine& e) {
+  SceneStore& s = e.scene;
   forEachScenePoint(s, [&](long i) {
     s.xw[i] = s.xorig[i];
     s.yw[i] = s.yorig[i];

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "program.h"
+#include "engine/engine.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -18,9 +18,9 @@ constexpr int kSections = 4;
 const char* const kSectionKeywords[kSections] = {"AUTOCUBE000:", "AUTOCUBE200:", "AUTOCUBE400:",
                                                  "AUTOCUBE600:"};
 
-bool readCubebas4(Program& p, ItemReader& in) {
-  SceneStore& s = p.scene;
-  return loadStaged(p, "older cube file", [&](SceneWrites& w) {
+bool readCubebas4(Engine& e, ItemReader& in) {
+  SceneStore& s = e.scene;
+  return loadStaged(e, "older cube file", [&](SceneWrites& w) {
     std::string last;
     findkeyword(in, last, "WIRECOLORS:");
     for (int g = 6; g <= 9; ++g) w.set(s.grpcol[static_cast<std::size_t>(g)], in.readNumber());
@@ -46,8 +46,8 @@ bool readCubebas4(Program& p, ItemReader& in) {
 
 }  // namespace
 
-bool cubebas4(Program& p) {
-  return loadAndPaint(p, "older cube file", 2, [&](ItemReader& in) { return readCubebas4(p, in); });
+bool cubebas4(Engine& e) {
+  return loadAndPaint(e, "older cube file", 2, [&](ItemReader& in) { return readCubebas4(e, in); });
 }
 
 }  // namespace gp

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -74,9 +74,9 @@ double cubeRowLoadmode(CubeAxis axis) {
   return 0;
 }
 
-bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
-  SceneStore& s = p.scene;
-  return loadStaged(p, "cube rows", [&](SceneWrites& w) {
+bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
+  SceneStore& s = e.scene;
+  return loadStaged(e, "cube rows", [&](SceneWrites& w) {
     std::string last;
     findkeyword(in, last, "WIRECOLORS:");
     for (int g = 6; g <= 9; ++g) w.set(s.grpcol[static_cast<std::size_t>(g)], in.readNumber());
@@ -126,13 +126,13 @@ bool readCubeRows(Program& p, ItemReader& in, CubeAxis axis) {
   });
 }
 
-bool cuberows(Program& p, CubeAxis axis) {
-  if (p.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(p, p.scene.file1, axis);
-  return loadAndPaint(p, "cube rows", 2, [&](ItemReader& in) { return readCubeRows(p, in, axis); });
+bool cuberows(Engine& e, CubeAxis axis) {
+  if (e.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(e, e.file1, axis);
+  return loadAndPaint(e, "cube rows", 2, [&](ItemReader& in) { return readCubeRows(e, in, axis); });
 }
 
-void axbas(Program& p) { cuberows(p, CubeAxis::X); }
-void aybas(Program& p) { cuberows(p, CubeAxis::Y); }
-void azbas(Program& p) { cuberows(p, CubeAxis::Z); }
+void axbas(Engine& e) { cuberows(e, CubeAxis::X); }
+void aybas(Engine& e) { cuberows(e, CubeAxis::Y); }
+void azbas(Engine& e) { cuberows(e, CubeAxis::Z); }
 
 }  // namespace gp

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "state/curves.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
@@ -99,11 +99,11 @@ Point3 arcPoint(Axis axis, const Arc& a, double theta, double axial) {
   return {a.cenx + a.radA * std::cos(theta), a.ceny + a.radB * std::sin(theta), axial};
 }
 
-bool readCurves(Program& p, ItemReader& in, Axis axis) {
-  SceneStore& s = p.scene;
-  CurveTable& t = p.curves;
+bool readCurves(Engine& e, ItemReader& in, Axis axis) {
+  SceneStore& s = e.scene;
+  CurveTable& t = e.curves;
   return loadStaged(
-      p, "curved element",
+      e, "curved element",
       [&](SceneWrites& w) {
         std::string last;
         findkeyword(in, last, "WIRECOLORS:");
@@ -197,15 +197,15 @@ bool readCurves(Program& p, ItemReader& in, Axis axis) {
       Clear::Counts);
 }
 
-bool curved(Program& p, Axis axis) {
-  return loadAndPaint(p, "curved element", 3,
-                      [&](ItemReader& in) { return readCurves(p, in, axis); });
+bool curved(Engine& e, Axis axis) {
+  return loadAndPaint(e, "curved element", 3,
+                      [&](ItemReader& in) { return readCurves(e, in, axis); });
 }
 
 }  // namespace
 
-bool curvxbas(Program& p) { return curved(p, Axis::X); }
-bool curvybas(Program& p) { return curved(p, Axis::Y); }
-bool curvzbas(Program& p) { return curved(p, Axis::Z); }
+bool curvxbas(Engine& e) { return curved(e, Axis::X); }
+bool curvybas(Engine& e) { return curved(e, Axis::Y); }
+bool curvzbas(Engine& e) { return curved(e, Axis::Z); }
 
 }  // namespace gp

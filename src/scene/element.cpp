@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -55,28 +55,28 @@ void findkeyword(ItemReader& in, std::string& last, std::string_view keyword) {
   }
 }
 
-std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std::string_view what) {
-  const auto path = p.work.file("datah", name);
+std::optional<ItemReader> openDataFile(Engine& e, const std::string& name, std::string_view what) {
+  const auto path = e.work.file("datah", name);
   if (!path) {
-    p.report.error("cannot load " + std::string(what) + " \"" + name + "\": not a plain file name");
+    e.report.error("cannot load " + std::string(what) + " \"" + name + "\": not a plain file name");
     return std::nullopt;
   }
   try {
     return ItemReader(*path);
-  } catch (const FileError& e) {
-    p.report.error("cannot load " + std::string(what) + ": " + e.what());
+  } catch (const FileError& err) {
+    e.report.error("cannot load " + std::string(what) + ": " + err.what());
     return std::nullopt;
   }
 }
 
-bool loadAndPaint(Program& p, std::string_view what, double segmode,
+bool loadAndPaint(Engine& e, std::string_view what, double segmode,
                   const std::function<bool(ItemReader& in)>& read) {
-  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, what);
+  std::optional<ItemReader> in = openDataFile(e, e.place.elementfile, what);
   if (!in || !read(*in)) return false;
-  tranrun(p, *in);
+  tranrun(e, *in);
   in->close();
-  p.scene.segmode = segmode;
-  linegroups(p);
+  e.scene.segmode = segmode;
+  linegroups(e);
   return true;
 }
 
@@ -128,9 +128,9 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
 
   static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {2, 4},
                                         {4, 6}, {6, 0}, {1, 3}, {3, 5}, {5, 7}, {7, 1}};
-  for (int e = 0; e < 12; ++e) {
-    w.set(s.linestart[L + e], static_cast<double>(P + kEdges[e][0]));
-    w.set(s.lineend[L + e], static_cast<double>(P + kEdges[e][1]));
+  for (int k = 0; k < 12; ++k) {
+    w.set(s.linestart[L + k], static_cast<double>(P + kEdges[k][0]));
+    w.set(s.lineend[L + k], static_cast<double>(P + kEdges[k][1]));
   }
 
   static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {2, 3, 4, 5}, {4, 5, 6, 7},
@@ -149,30 +149,30 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
   c.face += 10;
 }
 
-bool loadStaged(Program& p, std::string_view what,
+bool loadStaged(Engine& e, std::string_view what,
                 const std::function<void(SceneWrites& w)>& read, Clear clear) {
   SceneWrites w;
   try {
     read(w);
-  } catch (const FileError& e) {
-    p.report.error("cannot load " + std::string(what) + ": " + e.what());
+  } catch (const FileError& err) {
+    e.report.error("cannot load " + std::string(what) + ": " + err.what());
     return false;
   }
   if (clear == Clear::Store) {
-    clearscene(p);
+    clearscene(e);
   } else {
-    SceneStore& s = p.scene;
+    SceneStore& s = e.scene;
     for (int g = 1; g <= kGroups; ++g) s.grpn[g] = 0;
     s.nseg1 = s.nseg2 = s.nseg3 = s.nseg4 = s.nsingle = 0;
   }
   w.apply();
-  for (const std::string& note : w.notes()) p.report.error(note);
+  for (const std::string& note : w.notes()) e.report.error(note);
   return true;
 }
 
-bool readElement(Program& p, ItemReader& in) {
-  SceneStore& s = p.scene;
-  return loadStaged(p, "element", [&](SceneWrites& w) {
+bool readElement(Engine& e, ItemReader& in) {
+  SceneStore& s = e.scene;
+  return loadStaged(e, "element", [&](SceneWrites& w) {
     std::string last;
     findkeyword(in, last, "WIRECOLORS:");
     for (int g = 1; g <= 7; ++g) w.set(s.grpcol[g], in.readNumber());
@@ -301,70 +301,70 @@ void recentreGrid(PlacementState& pl) {
 // Points 1..100: each loaded point q goes to shape(q) moved by the grid position and the
 // floor base, as its working and loaded coordinates.
 template <class Shape>
-void placePoints(Program& p, Shape shape) {
-  const PlacementState& pl = p.place;
+void placePoints(Engine& e, Shape shape) {
+  const PlacementState& pl = e.place;
   for (int i = 1; i <= kPlacedPoints; ++i) {
-    const Point3 q = shape(loadedPoint(p.scene, i));
-    setPoint(p.scene, i, {q.x + pl.gridx, q.y + pl.gridy, q.z + pl.floorbase});
+    const Point3 q = shape(loadedPoint(e.scene, i));
+    setPoint(e.scene, i, {q.x + pl.gridx, q.y + pl.gridy, q.z + pl.floorbase});
   }
 }
 
 }  // namespace
 
-void placerotz(Program& p) {
-  recentreGrid(p.place);
-  const double a = p.place.orientangle * kPi / 180;
-  placePoints(p, [a](const Point3& q) { return turn(Axis::Z, q, a); });
+void placerotz(Engine& e) {
+  recentreGrid(e.place);
+  const double a = e.place.orientangle * kPi / 180;
+  placePoints(e, [a](const Point3& q) { return turn(Axis::Z, q, a); });
 }
 
-void placerotx(Program& p) {
-  recentreGrid(p.place);
-  p.place.tiltangle = p.place.tiltangle * kPi / 180;
-  const double t = p.place.tiltangle;
-  placePoints(p, [t](const Point3& q) { return turn(Axis::X, q, t); });
+void placerotx(Engine& e) {
+  recentreGrid(e.place);
+  e.place.tiltangle = e.place.tiltangle * kPi / 180;
+  const double t = e.place.tiltangle;
+  placePoints(e, [t](const Point3& q) { return turn(Axis::X, q, t); });
 }
 
-void placemove(Program& p) {
-  recentreGrid(p.place);
-  placePoints(p, [](const Point3& q) { return q; });
+void placemove(Engine& e) {
+  recentreGrid(e.place);
+  placePoints(e, [](const Point3& q) { return q; });
 }
 
-bool stbas(Program& p) {
-  SceneStore& s = p.scene;
+bool stbas(Engine& e) {
+  SceneStore& s = e.scene;
   if (s.loadmode == 1) {
-    return readElement(p, s.file1);
+    return readElement(e, e.file1);
   }
-  const double cls = p.place.elementclass;
+  const double cls = e.place.elementclass;
   if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
-    p.report.error("cannot load element \"" + p.place.elementfile + "\": element class " +
+    e.report.error("cannot load element \"" + e.place.elementfile + "\": element class " +
                    numberText(cls) + " is none of 0 to 5");
     return false;
   }
-  std::optional<ItemReader> in = openDataFile(p, p.place.elementfile, "element");
-  if (!in || !readElement(p, *in)) return false;
+  std::optional<ItemReader> in = openDataFile(e, e.place.elementfile, "element");
+  if (!in || !readElement(e, *in)) return false;
   switch (static_cast<int>(cls)) {
     case 0:
-      tranrun(p, *in);
+      tranrun(e, *in);
       break;
     case 1:
-      placerotz(p);
+      placerotz(e);
       break;
     case 2:
-      placerotx(p);
+      placerotx(e);
       break;
     case 3:
-      placemove(p);
+      placemove(e);
       break;
     case 4:
-      placerotz(p);
+      placerotz(e);
       break;
     case 5:
-      placemove(p);
+      placemove(e);
       break;
   }
   in->close();
   s.segmode = 1;
-  linegroups(p);
+  linegroups(e);
   return true;
 }
 

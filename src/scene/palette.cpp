@@ -10,7 +10,7 @@
 
 #include "platform/numbers.h"
 #include "platform/recordfile.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "scene/scene.h"
 
 namespace gp {
@@ -19,34 +19,34 @@ namespace {
 
 // The palette file's path and its name for messages; nullopt (reported) for a name that is
 // not a plain file name.
-std::optional<std::filesystem::path> paletteFile(Program& p, const char* verb,
+std::optional<std::filesystem::path> paletteFile(Engine& e, const char* verb,
                                                  std::string& shown) {
-  const std::string name = p.scene.palname + ".pal";
+  const std::string name = e.scene.palname + ".pal";
   shown = "pals/" + name;
-  auto path = isPlainName(p.scene.palname) ? p.work.file("pals", name) : std::nullopt;
-  if (!path) p.report.error(std::string("cannot ") + verb + " palette \"" + p.scene.palname +
+  auto path = isPlainName(e.scene.palname) ? e.work.file("pals", name) : std::nullopt;
+  if (!path) e.report.error(std::string("cannot ") + verb + " palette \"" + e.scene.palname +
                             "\": not a plain file name");
   return path;
 }
 
 }  // namespace
 
-void getpalette(Program& p) {
+void getpalette(Engine& e) {
   std::string shown;
-  const auto path = paletteFile(p, "load", shown);
+  const auto path = paletteFile(e, "load", shown);
   if (!path) return;
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) {
-    p.report.error("cannot read palette " + shown + ": no such file");
+    e.report.error("cannot read palette " + shown + ": no such file");
     return;
   }
   RecordFile file(*path, kPaletteRecordBytes, false);
   if (!file.ok()) {
-    p.report.error("cannot read palette " + shown + ": " + file.error());
+    e.report.error("cannot read palette " + shown + ": " + file.error());
     return;
   }
   if (file.count() < kPaletteRecords) {
-    p.report.error("cannot read palette " + shown + ": it holds " + std::to_string(file.count()) +
+    e.report.error("cannot read palette " + shown + ": it holds " + std::to_string(file.count()) +
                    " of its 236 records");
     return;
   }
@@ -55,33 +55,33 @@ void getpalette(Program& p) {
   for (int i = 1; i <= kPaletteRecords; ++i) {
     const auto rec = file.read(static_cast<std::size_t>(i));
     if (!rec) {
-      p.report.error("cannot read palette " + shown + ": record " + std::to_string(i) +
+      e.report.error("cannot read palette " + shown + ": record " + std::to_string(i) +
                      " cannot be read");
       return;
     }
     bgr[i] = {getInt16(*rec, 2), getInt16(*rec, 4), getInt16(*rec, 6)};
   }
   for (int i = 1; i <= kPaletteRecords; ++i) {
-    p.scene.palb[i] = bgr[i][0];
-    p.scene.palg[i] = bgr[i][1];
-    p.scene.palr[i] = bgr[i][2];
+    e.scene.palb[i] = bgr[i][0];
+    e.scene.palg[i] = bgr[i][1];
+    e.scene.palr[i] = bgr[i][2];
   }
 }
 
-void savepalette(Program& p) {
+void savepalette(Engine& e) {
   std::string shown;
-  const auto path = paletteFile(p, "save", shown);
+  const auto path = paletteFile(e, "save", shown);
   if (!path) return;
   // Every component must round to a 16-bit value before anything is written.
   std::vector<std::vector<std::uint8_t>> records(kPaletteRecords + 1);
   for (int i = 1; i <= kPaletteRecords; ++i) {
     std::vector<std::uint8_t> rec(kPaletteRecordBytes, 0);
-    const double parts[3] = {p.scene.palb[i], p.scene.palg[i], p.scene.palr[i]};
+    const double parts[3] = {e.scene.palb[i], e.scene.palg[i], e.scene.palr[i]};
     for (int c = 0; c < 3; ++c) {
       const double v = roundHalfEven(parts[c]);
       if (!(v >= std::numeric_limits<std::int16_t>::min() &&
             v <= std::numeric_limits<std::int16_t>::max())) {
-        p.report.error("cannot save palette " + shown + ": entry " + std::to_string(i) +
+        e.report.error("cannot save palette " + shown + ": entry " + std::to_string(i) +
                        " has a component outside the 16-bit range");
         return;
       }
@@ -91,12 +91,12 @@ void savepalette(Program& p) {
   }
   RecordFile file(*path, kPaletteRecordBytes, true);
   if (!file.ok()) {
-    p.report.error("cannot save palette " + shown + ": " + file.error());
+    e.report.error("cannot save palette " + shown + ": " + file.error());
     return;
   }
   for (int i = 1; i <= kPaletteRecords; ++i) {
     if (!file.write(static_cast<std::size_t>(i), records[i])) {
-      p.report.error("cannot save palette " + shown + ": record " + std::to_string(i) +
+      e.report.error("cannot save palette " + shown + ": record " + std::to_string(i) +
                      " cannot be written");
       return;
     }

@@ -15,7 +15,7 @@
 
 namespace gp {
 
-class Program;
+struct Engine;
 
 // The writes of one load, held until the whole file has been read without fault; `apply`
 // then makes them in the order they were made. A refused load applies nothing, so the
@@ -44,19 +44,19 @@ enum class Clear { Store, Counts };
 // ends without fault the store is cleared as `clear` says, the writes are made and the notes
 // reported, and the result is true. A fault is reported as "cannot load <what>: ..." and
 // changes nothing.
-bool loadStaged(Program& p, std::string_view what, const std::function<void(SceneWrites& w)>& read,
+bool loadStaged(Engine& e, std::string_view what, const std::function<void(SceneWrites& w)>& read,
                 Clear clear = Clear::Store);
 
 // Opens datah/<name> for reading. A name that is not a plain file name, or a file that
 // cannot be read, is reported as "cannot load <what> ..." and gives nullopt.
-std::optional<ItemReader> openDataFile(Program& p, const std::string& name, std::string_view what);
+std::optional<ItemReader> openDataFile(Engine& e, const std::string& name, std::string_view what);
 
 // The path of a reader that opens its own file: opens datah/<elementfile>, reads it with
 // `read` (a staged load, true when made), runs the transformation script on the rest of the
 // file, closes it, sets `segmode` and paints through linegroups. A file that cannot be
 // opened or read changes nothing and gives false; a failing script is reported and the
 // load still closes and paints.
-bool loadAndPaint(Program& p, std::string_view what, double segmode,
+bool loadAndPaint(Engine& e, std::string_view what, double segmode,
                   const std::function<bool(ItemReader& in)>& read);
 
 // The keyword search: while `last` (the item last read, kept between the searches of one
@@ -100,7 +100,7 @@ void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
 // the whole file was read without fault clears the store and fills it. On a fault nothing
 // is changed, the fault is reported and the result is false. The file stays open,
 // positioned after the second framing list (where a transformation script may follow).
-bool readElement(Program& p, ItemReader& in);
+bool readElement(Engine& e, ItemReader& in);
 
 // A point's coordinates.
 struct Point3 {
@@ -120,13 +120,13 @@ void setPoint(SceneWrites& w, SceneStore& s, long i, const Point3& q);
 Point3 turn(Axis axis, const Point3& q, double a);
 
 // The placement transforms of points 1..100 by the placement state.
-void placerotz(Program& p);
-void placerotx(Program& p);
-void placemove(Program& p);
+void placerotz(Engine& e);
+void placerotx(Engine& e);
+void placemove(Engine& e);
 
 // The transformation script on the open file `in`, from its current position to "STOP".
 // A failing script stops at the fault and is reported (result false); the points already
 // moved stay moved. The file stays open.
-bool tranrun(Program& p, ItemReader& in);
+bool tranrun(Engine& e, ItemReader& in);
 
 }  // namespace gp

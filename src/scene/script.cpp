@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -20,7 +20,7 @@ constexpr double kAngleOnlyBlocks = 1e6;
 
 class Script {
  public:
-  Script(Program& p, ItemReader& in) : p_(p), s_(p.scene), pl_(p.place), in_(in) {}
+  Script(Engine& e, ItemReader& in) : e_(e), s_(e.scene), pl_(e.place), in_(in) {}
 
   void run(const std::string& word) {
     if (word == "YTRANSFORMATIONS:") return setCoordinates(Axis::Y);
@@ -66,7 +66,7 @@ class Script {
       if (!item->text.empty()) {
         auto v = strictNumber(item->text);
         if (!v) {
-          p_.report.error(in_.name() + ", line " + std::to_string(in_.lineNumber()) + ": value \"" +
+          e_.report.error(in_.name() + ", line " + std::to_string(in_.lineNumber()) + ": value \"" +
                           item->text + "\" for point " + std::to_string(i) +
                           " is not a number; the point is left as it was");
           continue;
@@ -158,7 +158,7 @@ class Script {
     }
   }
 
-  Program& p_;
+  Engine& e_;
   SceneStore& s_;
   PlacementState& pl_;
   ItemReader& in_;
@@ -166,9 +166,9 @@ class Script {
 
 }  // namespace
 
-bool tranrun(Program& p, ItemReader& in) {
+bool tranrun(Engine& e, ItemReader& in) {
   try {
-    Script script(p, in);
+    Script script(e, in);
     std::string last;
     for (;;) {
       findkeyword(in, last, "TRAN");
@@ -176,12 +176,12 @@ bool tranrun(Program& p, ItemReader& in) {
       if (last == "STOP") return true;
       script.run(last);
     }
-  } catch (const FileError& e) {
-    p.report.error(std::string("transformation script stopped: ") + e.what());
+  } catch (const FileError& err) {
+    e.report.error(std::string("transformation script stopped: ") + err.what());
     return false;
   }
 }
 
-void tranrun(Program& p) { tranrun(p, p.scene.file1); }
+void tranrun(Engine& e) { tranrun(e, e.file1); }
 
 }  // namespace gp

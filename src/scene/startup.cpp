@@ -5,11 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "layout/layoutgirder.h"
-#include "layout/layoutpanels.h"
-#include "layout/layoutroof.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "render/projection.h"
 #include "scene/cuberows.h"
 #include "scene/reader.h"
@@ -25,8 +22,8 @@ const char* const kUnusedViews[12] = {
 
 // Reads datah/start.txt whole; only then are its values stored. A fault is reported and
 // changes nothing.
-bool readStartConfiguration(Program& p) {
-  const auto path = p.work.file("datah", "start.txt");
+bool readStartConfiguration(Engine& e) {
+  const auto path = e.work.file("datah", "start.txt");
   try {
     ItemReader in(*path);
     std::string last;
@@ -50,7 +47,7 @@ bool readStartConfiguration(Program& p) {
     }
     in.close();
 
-    ViewState& v = p.view;
+    ViewState& v = e.view;
     v.perpx = view[0];
     v.perpy = view[1];
     v.perpz = view[2];
@@ -60,7 +57,7 @@ bool readStartConfiguration(Program& p) {
     v.mag = view[6];
     v.vshift = view[7];
     v.hshift = view[8];
-    SceneStore& s = p.scene;
+    SceneStore& s = e.scene;
     s.palname = palname;
     s.bgr = r;
     s.bgg = g;
@@ -69,46 +66,46 @@ bool readStartConfiguration(Program& p) {
     s.startgroup2 = groups[1];
     s.startgroup3 = groups[2];
     return true;
-  } catch (const FileError& e) {
-    p.report.error(std::string("cannot start: ") + e.what());
+  } catch (const FileError& err) {
+    e.report.error(std::string("cannot start: ") + err.what());
     return false;
   }
 }
 
 // Opens datah/<name> as file 1; a fault is reported with the name.
-bool openFile1(Program& p, const std::string& name, std::string_view what) {
-  std::optional<ItemReader> in = openDataFile(p, name, what);
+bool openFile1(Engine& e, const std::string& name, std::string_view what) {
+  std::optional<ItemReader> in = openDataFile(e, name, what);
   if (!in) return false;
-  p.scene.file1 = std::move(*in);
+  e.file1 = std::move(*in);
   return true;
 }
 
 // Loads and paints a group from the open file 1 with the reader of `loadmode` (1 the element
 // reader, 2, 3, 4 the cube-row readers, 0 none); then its script, the palette and the paint.
 // A file that the reader refuses is closed and changes nothing.
-void loadGroup(Program& p, double loadmode) {
-  SceneStore& s = p.scene;
+void loadGroup(Engine& e, double loadmode) {
+  SceneStore& s = e.scene;
   s.loadmode = loadmode;
   bool read = true;
-  if (loadmode == 1) read = readElement(p, s.file1);
+  if (loadmode == 1) read = readElement(e, e.file1);
   if (loadmode >= 2) {
-    read = readCubeRows(p, s.file1,
+    read = readCubeRows(e, e.file1,
                         loadmode == 2   ? CubeAxis::X
                         : loadmode == 3 ? CubeAxis::Y
                                         : CubeAxis::Z);
   }
   s.loadmode = 0;
   if (!read) {
-    s.file1.close();
+    e.file1.close();
     return;
   }
-  tranrun(p, s.file1);
-  s.file1.close();
-  p.view.automode = "AUTOMA";
+  tranrun(e, e.file1);
+  e.file1.close();
+  e.view.automode = "AUTOMA";
   if (loadmode == 1) s.segmode = 1;
   if (loadmode >= 2) s.segmode = 2;
-  getpalette(p);
-  linegroups(p);
+  getpalette(e);
+  linegroups(e);
   s.viewmode = 2;
 }
 
@@ -122,51 +119,43 @@ double groupLoadmode(const std::string& prefix) {
   return 0;
 }
 
-void hideLayoutWindows(Program& p) {
-  p.layoutpanels().hide();
-  p.layoutgirder().hide();
-  p.layoutroof().hide();
-}
-
 }  // namespace
 
-void loadstart(Program& p) {
-  SceneStore& s = p.scene;
+void loadstart(Engine& e) {
+  SceneStore& s = e.scene;
   if (s.startdone != 1) {
-    if (!readStartConfiguration(p)) return;
-    clearviewport(p, 1);
+    if (!readStartConfiguration(e)) return;
+    clearviewport(e, 1);
   }
   const std::string* const names[3] = {&s.startgroup1, &s.startgroup2, &s.startgroup3};
   if (names[0]->empty() && names[1]->empty() && names[2]->empty()) {
     // Only a start configuration that was never read leaves all three unnamed.
-    p.report.error("no start groups to show: the start configuration was not read");
+    e.report.error("no start groups to show: the start configuration was not read");
     return;
   }
   for (int g = 0; g < 3; ++g) {
     const std::string& name = *names[g];
-    if (!openFile1(p, name + ".txt", "start group")) continue;
+    if (!openFile1(e, name + ".txt", "start group")) continue;
     s.groupprefix = cutText(name, 2);
     s.groupno = g;
     const double loadmode = groupLoadmode(s.groupprefix);
     if (loadmode == 0) {
-      p.report.error("start group \"" + name +
+      e.report.error("start group \"" + name +
                      "\" begins with none of st, ax, ay, az: no reader runs, its script "
                      "moves the store as it is");
     }
-    loadGroup(p, loadmode);
+    loadGroup(e, loadmode);
   }
 }
 
-void groupbtn_Click(Program& p) {
-  hideLayoutWindows(p);
-  p.scene.startdone = 1;
-  loadstart(p);
+void reloadStartGroups(Engine& e) {
+  e.scene.startdone = 1;
+  loadstart(e);
 }
 
-void displaycubebtn_Click(Program& p) {
-  hideLayoutWindows(p);
-  if (!openFile1(p, "az-cube.txt", "the cube file")) return;
-  loadGroup(p, 4);
+void loadCubeFile(Engine& e) {
+  if (!openFile1(e, "az-cube.txt", "the cube file")) return;
+  loadGroup(e, 4);
 }
 
 }  // namespace gp

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "engine/engine.h"
 #include "render/render.h"
 #include "scene/scene.h"
 
@@ -23,13 +23,13 @@ long backgroundColour(const SceneStore& s) {
   return component(s.bgr) + 256 * component(s.bgg) + 65536 * component(s.bgb);
 }
 
-void modea1(Program& p) { p.scene.viewmode = 1; }
-void modea2(Program& p) { p.scene.viewmode = 2; }
-void modeb1(Program& p) { p.view.imgshown = 1; }
-void modeb2(Program& p) { p.view.imgshown = 2; }
+void modea1(Engine& e) { e.scene.viewmode = 1; }
+void modea2(Engine& e) { e.scene.viewmode = 2; }
+void modeb1(Engine& e) { e.view.imgshown = 1; }
+void modeb2(Engine& e) { e.view.imgshown = 2; }
 
-void clearscene(Program& p) {
-  SceneStore& s = p.scene;
+void clearscene(Engine& e) {
+  SceneStore& s = e.scene;
   for (int g = 1; g <= kGroups; ++g) s.grpn[g] = 0;
   s.nseg1 = s.nseg2 = s.nseg3 = s.nseg4 = s.nsingle = 0;
   for (SceneStore::Slots* a :
@@ -41,8 +41,8 @@ void clearscene(Program& p) {
   std::fill(s.cubecol.begin() + 1, s.cubecol.begin() + kCubeColCleared + 1, 0.0);
 }
 
-void linegroups(Program& p) {
-  SceneStore& s = p.scene;
+void linegroups(Engine& e) {
+  SceneStore& s = e.scene;
   s.grpfirst[1] = 1;
   s.grplast[1] = s.grpn[1];
   double sum = s.grpn[1];
@@ -52,14 +52,14 @@ void linegroups(Program& p) {
     s.grplast[g] = sum;
   }
   if (s.viewmode == 1 || s.viewmode == 2) {
-    ViewState& v = p.view;
+    ViewState& v = e.view;
     v.perpx = v.perpxsave;
     v.perpy = v.perpysave;
     v.perpz = v.perpzsave;
     v.upready = 0;
     v.afterload = 1;
   }
-  wirepaint(p);
+  wirepaint(e);
 }
 
 }  // namespace gp

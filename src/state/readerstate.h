@@ -43,6 +43,9 @@ struct RunFile {
 };
 
 struct FileReaderState {
+  // The first file of the last girder+panel run (or the design file that "Delete file"
+  // removed last) and its second file, or the file of the last single-file run.
+  std::string designfile1, designfile2;
   RecordTable table;
   double tempcount = 0;               // records of the current girder+panel run
   double tempelemno = 0, temptype = 0;

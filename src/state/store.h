@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/itemstream.h"
 
 namespace gp {
 
@@ -76,10 +75,6 @@ struct SceneStore {
 
   // Modes.
   double segmode = 0, loadmode = 0, viewmode = 0, startdone = 0;
-
-  // Text file number 1: a file that a caller opens for a reader with a caller-opened load
-  // mode (loadmode 1 for stbas) and for the transformation script that reads on from it.
-  ItemReader file1;
 };
 
 // What the layout windows and the design file reader set before each placement.

@@ -43,10 +43,6 @@ struct ViewState {
   TypedText focusxtext, focusytext, focusztext, vshifttext, hshifttext;
 };
 
-// How a value is shown in its box: the typed text while the value is still the number read
-// from it, else the value's number text.
-std::string shownText(const ViewState::TypedText& typed, double value);
-
 struct PainterScratch {
   using FaceSlots = std::vector<double>;
   static FaceSlots faces() { return FaceSlots(kFaceSlots + 1, 0.0); }

@@ -1,6 +1,7 @@
 // The line, quad-hatch and ruled-surface tools: an open button each, and a panel of boxes
 // whose enter button draws and whose cancel button closes it. Both empty the panel's boxes
 // and hide it; the line tool keeps its colour for the next line.
+#include "program.h"
 #include "render/drawtools.h"
 #include "toolbox/groups.h"
 
@@ -19,7 +20,7 @@ void escapelinebox(Program& p) { closePanel(p, kLinePanel, "linecol"); }
 void enterlinebox(Program& p) {
   const auto v = panelNumbers(p, kLinePanel);  // point 1, point 2, colour
   closePanel(p, kLinePanel, "linecol");
-  drawToolLine(p, v[0], v[1], v[2]);
+  drawToolLine(p.engine(), v[0], v[1], v[2]);
 }
 
 void openquadbox(Program& p) { openPanel(p, kQuadPanel); }
@@ -27,7 +28,7 @@ void escapequadbox(Program& p) { closePanel(p, kQuadPanel); }
 void enterquadbox(Program& p) {
   const auto v = panelNumbers(p, kQuadPanel);  // points 1 to 4, steps, colour
   closePanel(p, kQuadPanel);
-  drawQuadHatch(p, v[0], v[1], v[2], v[3], v[4], v[5]);
+  drawQuadHatch(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void openshadebox(Program& p) { openPanel(p, kShadePanel); }
@@ -35,7 +36,7 @@ void escapeshadebox(Program& p) { closePanel(p, kShadePanel); }
 void entershadebox(Program& p) {
   const auto v = panelNumbers(p, kShadePanel);  // points 1 to 4, count, colour
   closePanel(p, kShadePanel);
-  drawRuledSurface(p, v[0], v[1], v[2], v[3], v[4], v[5]);
+  drawRuledSurface(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 }  // namespace

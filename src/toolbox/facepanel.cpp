@@ -27,9 +27,9 @@ void enterfacebox(Program& p) {
   p.scene.facenum = boxNumber(p, "facenumbox");
   closePanel(p, kFacePanel);
   if (p.tool.facepaintmode == 1) {
-    paintface(p);
+    paintface(p.engine());
   } else if (p.tool.facepaintmode == 2) {
-    outlineface(p);
+    outlineface(p.engine());
   }
 }
 
@@ -38,7 +38,8 @@ const ToolGroup& singleFaceGroup() {
       "singleface",
       "One face by its number",
       {
-          toolButton("hatchface", "Hatch the last face number, shaded by orientation", hatchface)
+          toolButton("hatchface", "Hatch the last face number, shaded by orientation",
+                     [](Program& p) { hatchface(p.engine()); })
               .wide(2),
           toolButton("openfacebox1", "Paint a face with its framing", openfacebox1),
           toolButton("openfacebox2", "Outline a face in black on white", openfacebox2),

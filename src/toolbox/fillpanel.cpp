@@ -34,7 +34,7 @@ void enterfillbox(Program& p) {
   closePanel(p, kFillPanel);
   const double colour = p.paint.framecol;
   if (colour >= 1 && colour <= 236) {
-    fillface(p);
+    fillface(p.engine());
   } else {
     p.report.error("fill: colour " + numberText(colour) +
                    " lies outside 1..236; nothing is painted");
@@ -50,7 +50,7 @@ void openmacrobox(Program& p) { openPanel(p, kMacroPanel); }
 
 void entermacrobox(Program& p) {
   const auto v = panelNumbers(p, kMacroPanel);  // first, last, step, colour, increment
-  colourmacro(p, v[0], v[1], v[2], v[3], v[4]);
+  colourmacro(p.engine(), v[0], v[1], v[2], v[3], v[4]);
   closePanel(p, kMacroPanel);
 }
 
@@ -78,7 +78,9 @@ const ToolGroup& colourMacroGroup() {
       "Colour macros (faces in stepping colours)",
       {
           toolButton("openmacrobox", "Colour a range of faces", openmacrobox),
-          toolButton("runcmacro", "Run the element's colour macros", runcmacro).wide(2),
+          toolButton("runcmacro", "Run the element's colour macros",
+                     [](Program& p) { runcmacro(p.engine()); })
+              .wide(2),
           panelBox("macrofirst", "First face").row(),
           panelBox("macrolast", "Last face"),
           panelBox("macrostep", "Face step"),

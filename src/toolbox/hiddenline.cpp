@@ -1,4 +1,5 @@
 // Hidden-line pictures: three buttons, one a depth rule.
+#include "program.h"
 #include "render/render.h"
 #include "toolbox/groups.h"
 
@@ -9,9 +10,12 @@ const ToolGroup& hiddenLineGroup() {
       "hiddenline",
       "Hidden-line picture (white faces, black outlines)",
       {
-          toolButton("hidlinemin", "Order by nearest corner", hidlinemin),
-          toolButton("hidlinemax", "Order by farthest corner", hidlinemax),
-          toolButton("hidlinemean", "Order by mean distance", hidlinemean),
+          toolButton("hidlinemin", "Order by nearest corner",
+                     [](Program& p) { hidlinemin(p.engine()); }),
+          toolButton("hidlinemax", "Order by farthest corner",
+                     [](Program& p) { hidlinemax(p.engine()); }),
+          toolButton("hidlinemean", "Order by mean distance",
+                     [](Program& p) { hidlinemean(p.engine()); }),
       }};
   return group;
 }

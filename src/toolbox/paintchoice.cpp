@@ -38,9 +38,9 @@ void enterpaintbox(Program& p) {
   p.place.faceclassa = boxNumber(p, "paintclassa");
   p.place.faceclassb = boxNumber(p, "paintclassb");
   closepaintbox(p);
-  if (p.tool.paintmode == 1) hidpaint(p);
-  if (p.tool.paintmode == 2) hidpaintmax(p);
-  if (p.tool.paintmode == 3) hidpaintmean(p);
+  if (p.tool.paintmode == 1) hidpaint(p.engine());
+  if (p.tool.paintmode == 2) hidpaintmax(p.engine());
+  if (p.tool.paintmode == 3) hidpaintmean(p.engine());
 }
 
 const ToolGroup& paintChoiceGroup() {

@@ -13,12 +13,12 @@ namespace {
 
 // The element file typed into the box, blanks around it trimmed, becomes the element file of
 // the placement state; then `reader` loads it.
-void loadTyped(Program& p, bool (*reader)(Program&)) {
+void loadTyped(Program& p, bool (*reader)(Engine&)) {
   const std::string& typed = p.toolbox().box("elementfilebox").text;
   const auto first = typed.find_first_not_of(" \t");
   const auto last = typed.find_last_not_of(" \t");
   p.place.elementfile = first == std::string::npos ? "" : typed.substr(first, last - first + 1);
-  reader(p);
+  reader(p.engine());
 }
 
 }  // namespace
