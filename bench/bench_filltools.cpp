@@ -18,7 +18,7 @@ template <class Work>
 void onPlacedPanel(benchmark::State& state, Work work) {
   gpbench::PlacingProgram e("solid");
   gp::Program& p = e.p;
-  p.panelprefix = "st-panels-4door-";
+  p.modes.panelprefix = "st-panels-4door-";
   if (!e.place(gp::LayoutKind::Panels, "pan0x192y384") ||
       p.place.elementfile != "st-panels-4door-full.txt" || !p.report.messages().empty()) {
     return state.SkipWithError("the panel was not placed");

@@ -12,7 +12,7 @@ namespace {
 void placeFamily(benchmark::State& state, const char* buttonName, gp::LayoutKind window) {
   gpbench::PlacingProgram e("solid");
   gp::Program& p = e.p;
-  p.panelprefix = "st-panels-2or-";
+  p.modes.panelprefix = "st-panels-2or-";
   const gp::PlacementButton button = gpbench::findButton(window, buttonName);
   if (!button.family) {
     state.SkipWithError("no such button");

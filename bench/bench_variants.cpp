@@ -19,7 +19,7 @@ constexpr const char* kElement = "st-panels-4door-full.txt";
 void paintPlacedPanel(benchmark::State& state, void (*paint)(gp::Engine&), double face) {
   gpbench::PlacingProgram e("wireframe");
   gp::Program& p = e.p;
-  p.panelprefix = "st-panels-4door-";
+  p.modes.panelprefix = "st-panels-4door-";
   if (!e.place(gp::LayoutKind::Panels, "pan180x784y1168")) {
     state.SkipWithError("no such button");
     return;

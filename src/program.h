@@ -68,11 +68,7 @@ class Program {
   ToolValues tool;
   CurveTable curves;  // the curved-element readers' record table
 
-  // Modes of the placement handlers and the design file reader's file names.
-  double recordflag = 0, drawmode = 0, floorvalue = 0;
-  std::string floortext;
-  // Start of the element file names of the panel variant chosen last.
-  std::string panelprefix;
+  PlacementModes modes;
   // The design file reader's record table and run values.
   FileReaderState reader;
   // The text file the scene readers and the transformation script share.

@@ -97,7 +97,7 @@ TEST(ReaderPanel, TextsOfTheReaders) {
   pick(w.autofile1, "girders2.txt");
   EXPECT_EQ(w.selectedbox.text, "You selected:  girders2.txt");
   EXPECT_EQ(p->reader.designfile1, "girders2.txt");
-  EXPECT_EQ(p->floortext, "2");
+  EXPECT_EQ(p->modes.floortext, "2");
 }
 
 TEST(ReaderPanel, ListsShowTheRegularFilesOfTheDesignFolder) {

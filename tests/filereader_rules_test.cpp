@@ -28,10 +28,10 @@ TEST(FloorFromName, TakesTheCharacterAtTheFloorPosition) {
   gptest::WorkDir dir;
   for (const FloorCase& c : cases) {
     auto p = gptest::makeProgram(dir);
-    p->floortext = "7";
+    p->modes.floortext = "7";
     p->place.floorbase = 768;
     gp::floorFromName(*p, c.name);
-    EXPECT_EQ(p->floortext, c.floortext) << c.name;
+    EXPECT_EQ(p->modes.floortext, c.floortext) << c.name;
     EXPECT_EQ(p->place.floorbase, c.floorbase) << c.name;
   }
 }

@@ -268,7 +268,7 @@ TEST(SolidSingleReader, TheFileNameGivesKindAndFloor) {
     p->place.elementfile = "st-beam.txt";
     p->place.elementclass = 3;
     p->place.paneltype = 7;
-    p->floortext = "4";
+    p->modes.floortext = "4";
     p->place.floorbase = 384;
     const gp::ViewState view = p->view;
     gp::RecordingCanvas tap;

@@ -40,7 +40,7 @@ TEST(WireReader, DrawsTheFirstFileThenTheSecondEachAtItsOwnFloor) {
       {"panel", "st-panels-4door-both.txt", 1, 0, 180, 976, 1168, 4, 128},
   };
   auto p = frtest::readyProgram(dir);
-  p->drawmode = 2;
+  p->modes.drawmode = 2;
   p->tarvel().wiresolid.text = "solid";
   const gp::ViewState view = p->view;
   gp::RecordingCanvas tap;
@@ -131,7 +131,7 @@ TEST(WireSingleReader, TheFileNameGivesKindAndFloor) {
     auto p = frtest::readyProgram(dir);
     p->place.elementfile = "st-beam.txt";
     p->place.elementclass = 3;
-    p->floortext = "4";
+    p->modes.floortext = "4";
     p->place.floorbase = 384;
     const gp::ViewState view = p->view;
     gp::RecordingCanvas tap;

@@ -195,9 +195,9 @@ TEST_F(Placement, ModesFromTheSettingBoxes) {
     t.wiresolid.text = c.draw;
     t.floor.text = c.floor;
     gp::getmodes(*p);
-    EXPECT_EQ(p->recordflag, c.recordflag);
-    EXPECT_EQ(p->drawmode, c.drawmode);
-    EXPECT_EQ(p->floortext, c.floortext);
+    EXPECT_EQ(p->modes.recordflag, c.recordflag);
+    EXPECT_EQ(p->modes.drawmode, c.drawmode);
+    EXPECT_EQ(p->modes.floortext, c.floortext);
     EXPECT_EQ(p->place.floorbase, c.floorbase);
   }
 }

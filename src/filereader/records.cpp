@@ -28,13 +28,13 @@ void floorFromName(Program& p, std::string_view name) {
   }
   std::string_view piece = name.substr(0, std::min(pieceLength, name.size()));
   char floorChar = piece.back();
-  p.floorvalue = leadingNumber(std::string_view(&floorChar, 1));
+  p.modes.floorvalue = leadingNumber(std::string_view(&floorChar, 1));
   if (floorChar >= '1' && floorChar <= '9') {
     int digit = floorChar - '0';
-    p.floortext = std::string(1, floorChar);
+    p.modes.floortext = std::string(1, floorChar);
     p.place.floorbase = (digit - 1) * 128.0;
   } else if (floorChar == '0') {
-    p.floortext = "10";
+    p.modes.floortext = "10";
     p.place.floorbase = 1152;
   }
 }

@@ -32,19 +32,19 @@ void recordPlacement(Program& p, const PlacementButton& button) {
 void getmodes(Program& p) {
   Tarvel& t = p.tarvel();
   if (t.writefilebox.text == "on") {
-    p.recordflag = 1;
+    p.modes.recordflag = RecordFlag::On;
   } else if (t.writefilebox.text == "off") {
-    p.recordflag = 0;
+    p.modes.recordflag = RecordFlag::Off;
   }
   if (t.wiresolid.text == "wireframe") {
-    p.drawmode = 1;
+    p.modes.drawmode = DrawMode::Wireframe;
   } else if (t.wiresolid.text == "solid") {
-    p.drawmode = 2;
+    p.modes.drawmode = DrawMode::Solid;
   }
-  p.floorvalue = leadingNumber(t.floor.text);
+  p.modes.floorvalue = leadingNumber(t.floor.text);
   for (int n = 1; n <= kLastFloor; ++n) {
-    if (p.floorvalue == n) {
-      p.floortext = std::to_string(n);
+    if (p.modes.floorvalue == n) {
+      p.modes.floortext = std::to_string(n);
       p.place.floorbase = (n - 1) * kFloorHeight;
     }
   }
@@ -63,19 +63,19 @@ bool getpanelfile(Program& p) {
                    "both sides; nothing was placed");
     return false;
   }
-  int code = panelTypeCode(p.panelprefix, suffix);
+  int code = panelTypeCode(p.modes.panelprefix, suffix);
   if (code == 0) {
     p.report.error("choose a panel variant first; nothing was placed");
     return false;
   }
-  p.place.elementfile = p.panelprefix + std::string(suffix) + ".txt";
+  p.place.elementfile = p.modes.panelprefix + std::string(suffix) + ".txt";
   p.place.paneltype = code;
   getmodes(p);
   return true;
 }
 
 std::string designFileName(const Program& p, LayoutKind kind) {
-  return std::string(designKindWord(kind)) + p.floortext + ".txt";
+  return std::string(designKindWord(kind)) + p.modes.floortext + ".txt";
 }
 
 std::vector<Field> designRecord(const Program& p, const PlacementButton& button) {
@@ -111,10 +111,10 @@ void placeElement(Program& p, const PlacementButton& button) {
   s.faceclassa = 6;
   s.faceclassb = f.faceclassb;
 
-  if (p.recordflag != 0) recordPlacement(p, button);
+  if (p.modes.recordflag != RecordFlag::Off) recordPlacement(p, button);
   bool loaded = stbas(p.engine());
   if (!panel) s.tiltangle = 0;
-  if (loaded && p.drawmode == 2) hidpaint(p.engine());
+  if (loaded && p.modes.drawmode == DrawMode::Solid) hidpaint(p.engine());
 }
 
 }  // namespace gp

@@ -61,7 +61,7 @@ void attachPlacementControls(Tarvel& t) {
   }
   for (const auto& [button, prefix] : panelButtons) {
     button->onClick = [&p, prefix] {
-      p.panelprefix = prefix;
+      p.modes.panelprefix = prefix;
       p.layoutpanels().show();
     };
   }

@@ -203,8 +203,8 @@ double readIncrement(const forms::ListControl& list, double fallback) {
 }
 
 bool centreOnce(Program& p) {
-  if (p.view.centred != 0) return false;
-  p.view.centred = 1;
+  if (p.view.centred != Centred::Pending) return false;
+  p.view.centred = Centred::Done;
   centerscene(p.engine());
   return true;
 }
@@ -241,7 +241,7 @@ void magnifyStep(Program& p, double dir, ViewRow row) {
 
 void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
   ViewState& s = p.view;
-  s.upready = 0;
+  s.upready = UpPoint::Stale;
   bool centredNow = centreOnce(p);
   // The centring puts the scene into the frame of the focal point as it is now, which
   // already includes the step: moving the scene as well would move it twice.
@@ -262,7 +262,7 @@ void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
   p.tarvel().refresh();
   wireredraw(p.engine());
   absoluteEye(s);
-  s.upready = 0;
+  s.upready = UpPoint::Stale;
   centreOnce(p);
   wireredraw(p.engine());
   shownEye(s);
@@ -272,7 +272,7 @@ void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
 void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int clearRight,
                         int clearBottom) {
   ViewState& s = p.view;
-  s.relflag = 0;
+  s.relflag = EyeFrame::Absolute;
   restorescene(p.engine());
   storeView(p, view);
   clearWithLines(p, clearRight, clearBottom);

@@ -100,10 +100,10 @@ void projectpoint(Engine& e, long pt) {
 }
 
 void projectup(Engine& e) {
-  if (e.view.upready != 0) return;
+  if (e.view.upready != UpPoint::Stale) return;
   e.paint.pt = kUpPoint;
   projectpoint(e, kUpPoint);
-  e.view.upready = 1;
+  e.view.upready = UpPoint::Ready;
 }
 
 bool clipend(Engine& e, long a, long b, double& k) {

@@ -69,12 +69,12 @@ void forEachScenePoint(const SceneStore& s, F&& f) {
   auto range = [&](long start, double count) {
     for (long i = start; i <= start - 1 + count && i <= kPointSlots; ++i) f(i);
   };
-  if (s.segmode == 3) {
+  if (s.segmode == SegMode::SingleRun) {
     range(1, s.nsingle);
     return;
   }
   range(1, s.nseg1);
-  if (s.segmode == 2) range(2001, s.nseg2);
+  if (s.segmode == SegMode::AllSegments) range(2001, s.nseg2);
   range(4001, s.nseg3);
   range(6001, s.nseg4);
 }

@@ -30,7 +30,7 @@ void makeEyeRelative(ViewState& v) {
   v.perpx = v.perpx - v.focusx;
   v.perpy = v.perpy - v.focusy;
   v.perpz = v.perpz - v.focusz;
-  v.relflag = 1;
+  v.relflag = EyeFrame::Relative;
   v.perpxsave = v.perpx;
   v.perpysave = v.perpy;
   v.perpzsave = v.perpz;
@@ -70,10 +70,10 @@ void sceneMove(Engine& e, Axis w, Axis c) {
 void wirepaint(Engine& e) {
   SceneStore& s = e.scene;
   ViewState& v = e.view;
-  if (v.afterload == 1) {
-    v.afterload = 0;
+  if (v.afterload == AfterLoad::Yes) {
+    v.afterload = AfterLoad::No;
   } else {
-    v.upready = 0;
+    v.upready = UpPoint::Stale;
     if (v.automode == "AUTOMA") {
       nudgeView(v);
       v.perpxsave = v.perpx;
@@ -83,13 +83,13 @@ void wirepaint(Engine& e) {
     }
     v.mag = 10 * v.mag;
   }
-  if (v.relflag == 0) makeEyeRelative(v);
+  if (v.relflag == EyeFrame::Absolute) makeEyeRelative(v);
   intoFocalFrame(e, &SceneStore::xw, &SceneStore::yw, &SceneStore::zw);
   setpictureplane(e);
   projectup(e);
-  if (s.viewmode == 0) e.window.refresh();
-  drawgroups(e, e.paint.clipk, s.viewmode != 1);
-  v.centred = 0;
+  if (s.viewmode == ViewMode::BeforeStart) e.window.refresh();
+  drawgroups(e, e.paint.clipk, s.viewmode != ViewMode::ProjectOnly);
+  v.centred = Centred::Pending;
   v.perpabsx = v.perpxsave + v.focusx;
   v.perpabsy = v.perpysave + v.focusy;
   v.perpabsz = v.perpzsave + v.focusz;
@@ -106,7 +106,7 @@ void wireredraw(Engine& e) {
 }
 
 void centerscene(Engine& e) {
-  if (e.view.relflag == 0) makeEyeRelative(e.view);
+  if (e.view.relflag == EyeFrame::Absolute) makeEyeRelative(e.view);
   intoFocalFrame(e, &SceneStore::xorig, &SceneStore::yorig, &SceneStore::zorig);
   wireredraw(e);
 }

@@ -47,7 +47,7 @@ bool readCubebas4(Engine& e, ItemReader& in) {
 }  // namespace
 
 bool cubebas4(Engine& e) {
-  return loadAndPaint(e, "older cube file", 2, [&](ItemReader& in) { return readCubebas4(e, in); });
+  return loadAndPaint(e, "older cube file", SegMode::AllSegments, [&](ItemReader& in) { return readCubebas4(e, in); });
 }
 
 }  // namespace gp

@@ -65,11 +65,11 @@ void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::
 double cubeRowLoadmode(CubeAxis axis) {
   switch (axis) {
     case CubeAxis::X:
-      return 2;
+      return LoadMode::RowsX;
     case CubeAxis::Y:
-      return 3;
+      return LoadMode::RowsY;
     case CubeAxis::Z:
-      return 4;
+      return LoadMode::RowsZ;
   }
   return 0;
 }
@@ -128,7 +128,7 @@ bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
 
 bool cuberows(Engine& e, CubeAxis axis) {
   if (e.scene.loadmode == cubeRowLoadmode(axis)) return readCubeRows(e, e.file1, axis);
-  return loadAndPaint(e, "cube rows", 2, [&](ItemReader& in) { return readCubeRows(e, in, axis); });
+  return loadAndPaint(e, "cube rows", SegMode::AllSegments, [&](ItemReader& in) { return readCubeRows(e, in, axis); });
 }
 
 void axbas(Engine& e) { cuberows(e, CubeAxis::X); }

@@ -198,7 +198,7 @@ bool readCurves(Engine& e, ItemReader& in, Axis axis) {
 }
 
 bool curved(Engine& e, Axis axis) {
-  return loadAndPaint(e, "curved element", 3,
+  return loadAndPaint(e, "curved element", SegMode::SingleRun,
                       [&](ItemReader& in) { return readCurves(e, in, axis); });
 }
 

@@ -331,7 +331,7 @@ void placemove(Engine& e) {
 
 bool stbas(Engine& e) {
   SceneStore& s = e.scene;
-  if (s.loadmode == 1) {
+  if (s.loadmode == LoadMode::Element) {
     return readElement(e, e.file1);
   }
   const double cls = e.place.elementclass;
@@ -363,7 +363,7 @@ bool stbas(Engine& e) {
       break;
   }
   in->close();
-  s.segmode = 1;
+  s.segmode = SegMode::Segments134;
   linegroups(e);
   return true;
 }

@@ -87,14 +87,14 @@ void loadGroup(Engine& e, double loadmode) {
   SceneStore& s = e.scene;
   s.loadmode = loadmode;
   bool read = true;
-  if (loadmode == 1) read = readElement(e, e.file1);
-  if (loadmode >= 2) {
+  if (loadmode == LoadMode::Element) read = readElement(e, e.file1);
+  if (loadmode >= LoadMode::RowsX) {
     read = readCubeRows(e, e.file1,
-                        loadmode == 2   ? CubeAxis::X
-                        : loadmode == 3 ? CubeAxis::Y
+                        loadmode == LoadMode::RowsX   ? CubeAxis::X
+                        : loadmode == LoadMode::RowsY ? CubeAxis::Y
                                         : CubeAxis::Z);
   }
-  s.loadmode = 0;
+  s.loadmode = LoadMode::Standalone;
   if (!read) {
     e.file1.close();
     return;
@@ -102,28 +102,28 @@ void loadGroup(Engine& e, double loadmode) {
   tranrun(e, e.file1);
   e.file1.close();
   e.view.automode = "AUTOMA";
-  if (loadmode == 1) s.segmode = 1;
-  if (loadmode >= 2) s.segmode = 2;
+  if (loadmode == LoadMode::Element) s.segmode = SegMode::Segments134;
+  if (loadmode >= LoadMode::RowsX) s.segmode = SegMode::AllSegments;
   getpalette(e);
   linegroups(e);
-  s.viewmode = 2;
+  s.viewmode = ViewMode::Started;
 }
 
 // The load mode of a start group's reader by the first two characters of its name; 0 for
 // none.
 double groupLoadmode(const std::string& prefix) {
-  if (prefix == "st") return 1;
-  if (prefix == "ax") return 2;
-  if (prefix == "ay") return 3;
-  if (prefix == "az") return 4;
-  return 0;
+  if (prefix == "st") return LoadMode::Element;
+  if (prefix == "ax") return LoadMode::RowsX;
+  if (prefix == "ay") return LoadMode::RowsY;
+  if (prefix == "az") return LoadMode::RowsZ;
+  return LoadMode::Standalone;
 }
 
 }  // namespace
 
 void loadstart(Engine& e) {
   SceneStore& s = e.scene;
-  if (s.startdone != 1) {
+  if (s.startdone != StartDone::Yes) {
     if (!readStartConfiguration(e)) return;
     clearviewport(e, 1);
   }
@@ -139,7 +139,7 @@ void loadstart(Engine& e) {
     s.groupprefix = cutText(name, 2);
     s.groupno = g;
     const double loadmode = groupLoadmode(s.groupprefix);
-    if (loadmode == 0) {
+    if (loadmode == LoadMode::Standalone) {
       e.report.error("start group \"" + name +
                      "\" begins with none of st, ax, ay, az: no reader runs, its script "
                      "moves the store as it is");
@@ -149,13 +149,13 @@ void loadstart(Engine& e) {
 }
 
 void reloadStartGroups(Engine& e) {
-  e.scene.startdone = 1;
+  e.scene.startdone = StartDone::Yes;
   loadstart(e);
 }
 
 void loadCubeFile(Engine& e) {
   if (!openFile1(e, "az-cube.txt", "the cube file")) return;
-  loadGroup(e, 4);
+  loadGroup(e, LoadMode::RowsZ);
 }
 
 }  // namespace gp

@@ -23,8 +23,8 @@ long backgroundColour(const SceneStore& s) {
   return component(s.bgr) + 256 * component(s.bgg) + 65536 * component(s.bgb);
 }
 
-void modea1(Engine& e) { e.scene.viewmode = 1; }
-void modea2(Engine& e) { e.scene.viewmode = 2; }
+void modea1(Engine& e) { e.scene.viewmode = ViewMode::ProjectOnly; }
+void modea2(Engine& e) { e.scene.viewmode = ViewMode::Started; }
 void modeb1(Engine& e) { e.view.imgshown = 1; }
 void modeb2(Engine& e) { e.view.imgshown = 2; }
 
@@ -51,13 +51,13 @@ void linegroups(Engine& e) {
     sum += s.grpn[g];
     s.grplast[g] = sum;
   }
-  if (s.viewmode == 1 || s.viewmode == 2) {
+  if (s.viewmode == ViewMode::ProjectOnly || s.viewmode == ViewMode::Started) {
     ViewState& v = e.view;
     v.perpx = v.perpxsave;
     v.perpy = v.perpysave;
     v.perpz = v.perpzsave;
-    v.upready = 0;
-    v.afterload = 1;
+    v.upready = UpPoint::Stale;
+    v.afterload = AfterLoad::Yes;
   }
   wirepaint(e);
 }

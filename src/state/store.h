@@ -22,6 +22,32 @@ constexpr int kGroupTable = 255;    // grpfirst, grplast 0..255
 constexpr int kUpPoint = kPointSlots + 1;
 constexpr int kFramingSlots = 7001; // first point and line slot of the solid painter's framing
 
+// The modes of the readers, stored as the numbers the old program compared.
+// segmode: which point slots hold points.
+struct SegMode {
+  static constexpr double Segments134 = 1;  // segments 1, 3 and 4 (any other value too)
+  static constexpr double AllSegments = 2;  // segments 1 to 4
+  static constexpr double SingleRun = 3;    // the single run from slot 1
+};
+// loadmode: who opened the file a reader reads.
+struct LoadMode {
+  static constexpr double Standalone = 0;  // the reader opens, places, closes and paints
+  static constexpr double Element = 1;     // an element file the caller opened
+  static constexpr double RowsX = 2;       // cube-row files the caller opened: along x, y, z
+  static constexpr double RowsY = 3;
+  static constexpr double RowsZ = 4;
+};
+// viewmode: how the wire paint runs.
+struct ViewMode {
+  static constexpr double BeforeStart = 0;  // the first start group not painted yet
+  static constexpr double ProjectOnly = 1;  // project without drawing
+  static constexpr double Started = 2;      // after every start-group paint
+};
+// startdone: Display markers reloads the start groups without the start configuration.
+struct StartDone {
+  static constexpr double Yes = 1;
+};
+
 // Every entry counts as 0 until written ("unset counts as 0"); the arrays have fixed bounds
 // and are never reallocated, so a pointer to an entry stays valid for the life of the store.
 struct SceneStore {
@@ -88,6 +114,23 @@ struct PlacementState {
   double floorbase = 0;
   double paneltype = 0;
   double faceclassa = 0, faceclassb = 0;
+};
+
+// recordflag: whether a placement appends its design record.
+struct RecordFlag {
+  static constexpr double Off = 0, On = 1;
+};
+// drawmode: whether a placement paints solid after its wireframe.
+struct DrawMode {
+  static constexpr double Wireframe = 1, Solid = 2;
+};
+
+// The main window's placement settings as the placement handler read them last, and the
+// panel variant chosen last.
+struct PlacementModes {
+  double recordflag = 0, drawmode = 0, floorvalue = 0;
+  std::string floortext;
+  std::string panelprefix;  // start of the element file names of the panel variant
 };
 
 // The colour r + 256 g + 65536 b of palette entry `index`; -1 when the index is outside the

@@ -9,6 +9,24 @@
 
 namespace gp {
 
+// The flags of the view state, stored as the numbers the old program compared.
+// relflag: whether the eye is held relative to the focal point.
+struct EyeFrame {
+  static constexpr double Absolute = 0, Relative = 1;
+};
+// upready: whether the up point has been projected for the current view.
+struct UpPoint {
+  static constexpr double Stale = 0, Ready = 1;
+};
+// centred: the view steps' once-only centring after a full paint.
+struct Centred {
+  static constexpr double Pending = 0, Done = 1;
+};
+// afterload: a load has restored the saved eye, so the next full paint skips its set-up.
+struct AfterLoad {
+  static constexpr double No = 0, Yes = 1;
+};
+
 struct ViewState {
   double perpx = 0, perpy = 0, perpz = 0;     // eye: absolute, or relative while relflag = 1
   double focusx = 0, focusy = 0, focusz = 0;  // focal point, absolute
