@@ -342,7 +342,8 @@ TEST(Centerscene, TwiceIsOnce) {
   const gp::ViewState viewOnce = p.view;
   rec.lines.clear();
   gp::centerscene(p.engine());
-  EXPECT_TRUE(gptest::sameStore(p.scene, once));
+  EXPECT_TRUE(p.scene == once);
+  EXPECT_TRUE(p.view == viewOnce);
   ASSERT_EQ(rec.lines.size(), linesOnce.size());
   for (std::size_t i = 0; i < linesOnce.size(); ++i) {
     EXPECT_EQ(rec.lines[i].x1, linesOnce[i].x1);

@@ -484,15 +484,15 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     ASSERT_TRUE(load(dir, *p, good.text(), {.file = "ok.txt", .cls = 3}));
     ASSERT_TRUE(p->report.messages().empty());
     ASSERT_EQ(p->scene.grpn[1], 2);
-    const gp::SceneStore before = p->scene;
     const gp::PlacementState placeBefore{"keep", "", c.cls, 1, 2, 3, 4, 5};
     const std::vector<std::uint32_t> picture = p->tarvel().viewport.image.pixels();
     if (!c.text.empty()) dir.write("datah/" + c.file, c.text);
     p->place = placeBefore;
     p->place.elementfile = c.file;
+    const gptest::StateSnapshot before(*p);
     EXPECT_FALSE(gp::stbas(p->engine())) << c.what;
     EXPECT_EQ(p->report.messages().size(), 1u) << c.what;
-    EXPECT_TRUE(gptest::sameStore(p->scene, before)) << c.what;
+    EXPECT_TRUE(gptest::StateSnapshot(*p) == before) << c.what;
     EXPECT_EQ(p->place.gridx, 3) << c.what;
     EXPECT_EQ(p->place.tiltangle, 1) << c.what;
     EXPECT_TRUE(p->tarvel().viewport.image.pixels() == picture) << c.what;

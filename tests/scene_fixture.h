@@ -48,21 +48,18 @@ struct ElementText {
   }
 };
 
-// Every value of the store a load can write, compared whole.
-inline bool sameStore(const gp::SceneStore& a, const gp::SceneStore& b) {
-  return a.xorig == b.xorig && a.yorig == b.yorig && a.zorig == b.zorig && a.xw == b.xw &&
-         a.yw == b.yw && a.zw == b.zw && a.xc == b.xc && a.yc == b.yc && a.zc == b.zc &&
-         a.sx == b.sx && a.sy == b.sy && a.linestart == b.linestart && a.lineend == b.lineend &&
-         a.grpn == b.grpn && a.grpcol == b.grpcol && a.grpfirst == b.grpfirst &&
-         a.grplast == b.grplast && a.facea == b.facea && a.faceb == b.faceb &&
-         a.facec == b.facec && a.faced == b.faced && a.facecol == b.facecol &&
-         a.framing1 == b.framing1 && a.framing2 == b.framing2 && a.facekind == b.facekind &&
-         a.faceturn == b.faceturn && a.faceside == b.faceside && a.cubeturn == b.cubeturn &&
-         a.cubecol == b.cubecol && a.cubept1 == b.cubept1 && a.cubept2 == b.cubept2 &&
-         a.facenum == b.facenum && a.nseg1 == b.nseg1 && a.nseg2 == b.nseg2 &&
-         a.nseg3 == b.nseg3 && a.nseg4 == b.nseg4 && a.nsingle == b.nsingle &&
-         a.segmode == b.segmode && a.loadmode == b.loadmode;
-}
+// The state a load or a paint may change, taken whole: the scene store, the placement, the
+// view, the painter's scratch and the curve table.
+struct StateSnapshot {
+  explicit StateSnapshot(const gp::Program& p)
+      : scene(p.scene), place(p.place), view(p.view), paint(p.paint), curves(p.curves) {}
+  gp::SceneStore scene;
+  gp::PlacementState place;
+  gp::ViewState view;
+  gp::PainterScratch paint;
+  gp::CurveTable curves;
+  bool operator==(const StateSnapshot&) const = default;
+};
 
 // A program with a drawing tap and a view that shows the region about the origin, reading
 // files written into its data folder through one reader (`reader`, file `name` unless a
@@ -94,7 +91,7 @@ class FileLoader {
   // and the store, the picture and the lines drawn as they were.
   template <class Load>
   void expectRefused(Load refusedLoad, std::initializer_list<std::string> words) {
-    const gp::SceneStore before = s();
+    const StateSnapshot before(*p);
     const std::vector<std::uint32_t> picture = p->tarvel().viewport.image.pixels();
     const std::size_t drawn = rec.lines.size();
     EXPECT_FALSE(refusedLoad());
@@ -103,7 +100,10 @@ class FileLoader {
     for (const std::string& word : words) {
       EXPECT_NE(message.find(word), std::string::npos) << message;
     }
-    EXPECT_TRUE(sameStore(s(), before));
+    // The element file is the one the load named; nothing else changed.
+    StateSnapshot expected = before;
+    expected.place.elementfile = p->place.elementfile;
+    EXPECT_TRUE(StateSnapshot(*p) == expected);
     EXPECT_TRUE(p->tarvel().viewport.image.pixels() == picture);
     EXPECT_EQ(rec.lines.size(), drawn);
   }

@@ -12,6 +12,8 @@ struct DesignRecord {
   std::string kind;
   double elemno = 0, planx = 0, plany = 0, type = 0, tilt = 0, orient = 0;
   double gridx = 0, gridy = 0, faceclass = 0, field11 = 0;
+
+  bool operator==(const DesignRecord&) const = default;
 };
 
 // The file-reader record table. Row 0 is never used. A girder+panel run holds up to 1000
@@ -33,6 +35,8 @@ struct RecordTable {
   Column recgridx = column(), recgridy = column();
   Column recfaceclass = column(), recfield11 = column();
   Column recfloorbase = column(), recdraworder = column();
+
+  bool operator==(const RecordTable&) const = default;
 };
 
 // The records of one file of a girder+panel run, with the floor base its name gives. The
@@ -40,6 +44,8 @@ struct RecordTable {
 struct RunFile {
   double floorbase = 0;
   std::vector<DesignRecord> records;  // in file order
+
+  bool operator==(const RunFile&) const = default;
 };
 
 struct FileReaderState {
@@ -51,6 +57,8 @@ struct FileReaderState {
   double tempelemno = 0, temptype = 0;
   double typecode = 0, rooftype = 0;
   RunFile wireRun, solidRun;          // first files of the "Wire auto" and "Solid auto" runs
+
+  bool operator==(const FileReaderState&) const = default;
 };
 
 }  // namespace gp

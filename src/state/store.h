@@ -101,6 +101,8 @@ struct SceneStore {
 
   // Modes.
   double segmode = 0, loadmode = 0, viewmode = 0, startdone = 0;
+
+  bool operator==(const SceneStore&) const = default;
 };
 
 // What the layout windows and the design file reader set before each placement.
@@ -114,6 +116,8 @@ struct PlacementState {
   double floorbase = 0;
   double paneltype = 0;
   double faceclassa = 0, faceclassb = 0;
+
+  bool operator==(const PlacementState&) const = default;
 };
 
 // recordflag: whether a placement appends its design record.
@@ -131,6 +135,8 @@ struct PlacementModes {
   double recordflag = 0, drawmode = 0, floorvalue = 0;
   std::string floortext;
   std::string panelprefix;  // start of the element file names of the panel variant
+
+  bool operator==(const PlacementModes&) const = default;
 };
 
 // The colour r + 256 g + 65536 b of palette entry `index`; -1 when the index is outside the

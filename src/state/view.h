@@ -57,8 +57,12 @@ struct ViewState {
     std::string text;
     double number = 0;
     bool held = false;
+
+    bool operator==(const TypedText&) const = default;
   };
   TypedText focusxtext, focusytext, focusztext, vshifttext, hshifttext;
+
+  bool operator==(const ViewState&) const = default;
 };
 
 struct PainterScratch {
@@ -80,6 +84,8 @@ struct PainterScratch {
   double pt = 0;
   double clipk = 0, clipk2 = 0;
   double grp = 0, colidx = 0;
+
+  bool operator==(const PainterScratch&) const = default;
 };
 
 // What the painting tools keep between their operations.
@@ -95,6 +101,8 @@ struct ToolValues {
   static constexpr int kMacroRecords = 50;
   using MacroTable = std::array<double, kMacroRecords + 1>;
   MacroTable cmfirst{}, cmlast{}, cmstep{}, cmcol{}, cmincr{};
+
+  bool operator==(const ToolValues&) const = default;
 };
 
 }  // namespace gp
