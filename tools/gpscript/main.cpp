@@ -1,68 +1,48 @@
-// gpscript: runs the program from a script, headless or through the Qt front end.
+// gpscript: runs the program headless from a script. It links no Qt: with --qt it executes
+// gpscript-qt from its own folder with the same arguments.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "driver.h"
 #include "program.h"
 #include "script.h"
-#ifdef GP_HAVE_QT
-#include "qtactions.h"
-#endif
 
 namespace {
 
-int usage(const std::string& problem) {
-  std::cerr << "gpscript: " << problem << "\n"
-            << "usage: gpscript [--qt] [--tools] [--dir DIR] [SCRIPT | -]\n";
+constexpr const char* kQtDriver = "gpscript-qt";
+
+// The Qt driver beside this executable (found through /proc/self/exe, else argv[0]).
+std::filesystem::path qtDriverPath(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = argv0 ? argv0 : "";
+  return self.parent_path() / kQtDriver;
+}
+
+// Replaces this process with the Qt driver; returns only when that fails.
+int runWithQt(char** argv) {
+  const std::filesystem::path qt = qtDriverPath(argv[0]);
+  ::execv(qt.c_str(), argv);
+  const int error = errno;
+  std::cerr << "gpscript: --qt needs " << kQtDriver << " beside gpscript (built with the Qt "
+            << "front end): cannot run " << qt.string() << ": " << std::strerror(error) << "\n";
   return gpscript::kRefused;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool qt = false;
-  gp::Program::Options options;
-  std::string dir, scriptFile;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--qt") {
-      qt = true;
-    } else if (arg == "--tools") {
-      options.tools = true;
-    } else if (arg == "--dir") {
-      if (++i >= argc) return usage("--dir needs a folder");
-      dir = argv[i];
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return usage("unknown option " + arg);
-    } else if (scriptFile.empty()) {
-      scriptFile = arg;
-    } else {
-      return usage("more than one script");
-    }
-  }
-#ifndef GP_HAVE_QT
-  if (qt) return usage("built without the Qt front end");
-#endif
-
-  std::ifstream file;
-  if (!scriptFile.empty() && scriptFile != "-") {
-    file.open(scriptFile, std::ios::binary);
-    if (!file) return usage("cannot read " + scriptFile);
-  }
-  std::istream& in = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
-
-  if (!dir.empty()) {
-    std::error_code ec;
-    std::filesystem::current_path(dir, ec);
-    if (ec) return usage("cannot enter " + dir + ": " + ec.message());
-  }
-
-  gp::Program program(std::filesystem::current_path(), options);
-#ifdef GP_HAVE_QT
-  if (qt) return gpscript::runScriptWithQt(program, in, std::cout, std::cerr, argc, argv);
-#endif
-  gp::forms::runHandler(program, [&] { program.start(); });
-  gpscript::HeadlessActions actions;
-  return gpscript::runScript(program, in, actions, std::cout, std::cerr);
+  std::optional<gpscript::Invocation> invocation = gpscript::parseArguments(argc, argv);
+  if (!invocation) return gpscript::kRefused;
+  if (invocation->qt) return runWithQt(argv);
+  return gpscript::runInvocation(*invocation, [](gp::Program& program, std::istream& in) {
+    gp::forms::runHandler(program, [&] { program.start(); });
+    gpscript::HeadlessActions actions;
+    return gpscript::runScript(program, in, actions, std::cout, std::cerr);
+  });
 }

@@ -1,4 +1,3 @@
-#ifdef GP_HAVE_QT
 #include "qtactions.h"
 
 #include <QAbstractButton>
@@ -130,4 +129,3 @@ int runScriptWithQt(gp::Program& program, std::istream& in, std::ostream& out, s
 }
 
 }  // namespace gpscript
-#endif
