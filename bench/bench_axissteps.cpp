@@ -9,7 +9,7 @@
 
 namespace {
 
-template <void (*Down)(gp::Program&), void (*Up)(gp::Program&)>
+template <void (*Down)(gp::Desktop&), void (*Up)(gp::Desktop&)>
 void BM_AxisStep(benchmark::State& state) {
   gpbench::StartedProgram e;
   gp::Program& p = e.p;

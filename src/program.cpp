@@ -8,30 +8,14 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/helpwindows.h"
 #include "mainwindow/tarvel.h"
-#include "mainwindow/viewpanel.h"
 #include "toolbox/toolbox.h"
 
 namespace gp {
 
-// What the main window does for the engine.
-class Program::MainWindowLink : public EngineWindow {
- public:
-  explicit MainWindowLink(Program& p) : p_(p) {}
-  Canvas& drawingArea() override { return p_.tarvel().viewport.canvas(); }
-  void viewPainted() override { viewBoxRefresh(p_, ViewRow::FullPaint); }
-  void refresh() override { p_.tarvel().refresh(); }
-
- private:
-  Program& p_;
-};
-
 Program::Program(std::filesystem::path workFolder) : Program(std::move(workFolder), Options{}) {}
 
 Program::Program(std::filesystem::path workFolder, Options options)
-    : work(std::move(workFolder)),
-      options_(options),
-      link_(std::make_unique<MainWindowLink>(*this)),
-      engine_{scene, place, view, paint, tool, curves, reader, file1, report, work, *link_} {}
+    : Desktop(std::move(workFolder)), options_(options) {}
 
 Program::~Program() = default;
 
@@ -39,7 +23,7 @@ template <class W>
 W& Program::get(std::unique_ptr<W>& slot) {
   if (!slot) {
     slot = std::make_unique<W>(*this);
-    created_.push_back(slot.get());
+    created(*slot);
   }
   return *slot;
 }
@@ -80,18 +64,6 @@ void Program::start() {
     tools.placeBeside(main, frontEnd ? frontEnd->screenArea() : kDefaultScreenArea);
     tools.show();
   }
-}
-
-void Program::end() {
-  if (ended_) return;
-  ended_ = true;
-  if (frontEnd) frontEnd->quit();
-}
-
-Canvas& Program::viewport() { return tarvel().viewport.canvas(); }
-
-void Program::flush(forms::Control& control) {
-  if (frontEnd) frontEnd->flush(control);
 }
 
 }  // namespace gp

@@ -33,7 +33,7 @@ const char* const kSevenBoxes =
 // of the shown magnification, for one step of the default size.
 struct Effect {
   const char* name;
-  void (*run)(gp::Program&);
+  void (*run)(gp::Desktop&);
   double eye[3];
   double focus[3];
   double mag;

@@ -78,7 +78,7 @@ void expectPassStart(const gp::RecordingCanvas::Line& l, gp::HatchPass pass, flo
 
 TEST(FillTool, EachDensityFillsBothPassesOnceAndIsUsedUp) {
   struct Case {
-    void (*open)(Program&);
+    void (*open)(gp::Desktop&);
     const char* mode;
     int steps;
   } cases[] = {{gp::openfillbox, "J", 500},

@@ -119,10 +119,10 @@ TEST(MainWindow, LoadHandlerFillsListsAndPointsFileLists) {
   }
   for (gp::forms::FileList* l : {&t.designfileslist, &t.autofile, &t.autofile1, &t.autofile2,
                                  &t.autofile3, &t.autofile4, &t.autofile5}) {
-    EXPECT_EQ(l->folder, "designs") << l->name();
+    EXPECT_EQ(l->folder, p->work.folder("designs")) << l->name();
     EXPECT_EQ(l->items, Items{"girders1.txt"}) << l->name();
   }
-  EXPECT_EQ(t.bmplistbox.folder, "bmps");
+  EXPECT_EQ(t.bmplistbox.folder, p->work.folder("bmps"));
   EXPECT_EQ(t.bmplistbox.items, Items{"house.bmp"});
   EXPECT_TRUE(t.visible());
 }

@@ -42,7 +42,7 @@ const char* const kFacePanel[] = {"facenumbox", "facenumboxlabel", "enterfacebox
 }  // namespace
 
 TEST(PainterChoicePanel, OpenShowsTheFiveControlsHintApartEscapeEmptiesAndHides) {
-  const std::pair<void (*)(gp::Program&), double> opens[] = {
+  const std::pair<void (*)(gp::Desktop&), double> opens[] = {
       {gp::openpaintbox1, 1}, {gp::openpaintbox2, 2}, {gp::openpaintbox3, 3}};
   for (const auto& [open, mode] : opens) {
     ToolScene sc;
@@ -104,7 +104,7 @@ TEST(PainterChoicePanel, EnterTakesTheClassesAndRunsThePainterOfPaintmode) {
 }
 
 TEST(FacePanel, OpenSetsTheModeAndFocusesTheBoxEscapeEmptiesAndHides) {
-  const std::pair<void (*)(gp::Program&), double> opens[] = {{gp::openfacebox1, 1},
+  const std::pair<void (*)(gp::Desktop&), double> opens[] = {{gp::openfacebox1, 1},
                                                              {gp::openfacebox2, 2}};
   for (const auto& [open, mode] : opens) {
     ToolScene sc;

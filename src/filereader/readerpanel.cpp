@@ -6,7 +6,7 @@
 #include "filereader/wirereaders.h"
 #include "mainwindow/tarvel.h"
 #include "platform/files.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -18,7 +18,7 @@ void showList(forms::FileList& list) {
 }
 
 // "Wire auto" and "Solid auto" of the girder+panel reader.
-void openFirstList(Program& p, forms::FileList& list) {
+void openFirstList(Desktop& p, forms::FileList& list) {
   Tarvel& w = p.tarvel();
   w.escapefilelistbtn.visible = true;
   w.selectgirderfile.visible = true;
@@ -27,22 +27,22 @@ void openFirstList(Program& p, forms::FileList& list) {
 }
 
 // "Wire auto" and "Solid auto" of the single file reader.
-void openSingleList(Program& p, forms::FileList& list) {
+void openSingleList(Desktop& p, forms::FileList& list) {
   p.tarvel().escapefilelistbtn.visible = true;
   showList(list);
 }
 
 }  // namespace
 
-void displayfilelistbtn_Click(Program& p) {
+void displayfilelistbtn_Click(Desktop& p) {
   Tarvel& w = p.tarvel();
   showList(w.designfileslist);
   w.closefilelistbtn.visible = true;
 }
 
-void designfileslist_Click(Program& p) { p.tarvel().killfilebtn.visible = true; }
+void designfileslist_Click(Desktop& p) { p.tarvel().killfilebtn.visible = true; }
 
-void killfilebtn_Click(Program& p) {
+void killfilebtn_Click(Desktop& p) {
   Tarvel& w = p.tarvel();
   // Only the file picked in the list as it stands; nothing after the list was re-read.
   std::string name = w.designfileslist.fileName();
@@ -53,19 +53,19 @@ void killfilebtn_Click(Program& p) {
   closefilelistbtn_Click(p);
 }
 
-void closefilelistbtn_Click(Program& p) {
+void closefilelistbtn_Click(Desktop& p) {
   Tarvel& w = p.tarvel();
   w.designfileslist.visible = false;
   w.closefilelistbtn.visible = false;
   w.killfilebtn.visible = false;
 }
 
-void autowirebtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile1); }
-void autosolidbtn_Click(Program& p) { openFirstList(p, p.tarvel().autofile3); }
-void autowiresingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile); }
-void autosolidsingle_Click(Program& p) { openSingleList(p, p.tarvel().autofile5); }
+void autowirebtn_Click(Desktop& p) { openFirstList(p, p.tarvel().autofile1); }
+void autosolidbtn_Click(Desktop& p) { openFirstList(p, p.tarvel().autofile3); }
+void autowiresingle_Click(Desktop& p) { openSingleList(p, p.tarvel().autofile); }
+void autosolidsingle_Click(Desktop& p) { openSingleList(p, p.tarvel().autofile5); }
 
-void escapefilelistbtn_Click(Program& p) {
+void escapefilelistbtn_Click(Desktop& p) {
   Tarvel& w = p.tarvel();
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &w.escapefilelistbtn, &w.selectgirderfile, &w.autofile, &w.autofile1, &w.autofile3,
@@ -77,24 +77,24 @@ void escapefilelistbtn_Click(Program& p) {
 void attachReaderPanel(Tarvel& w) {
   for (forms::FileList* list : {&w.designfileslist, &w.autofile, &w.autofile1, &w.autofile2,
                                 &w.autofile3, &w.autofile4, &w.autofile5}) {
-    list->folder = "designs";
+    list->folder = desktopOf(w).work.folder("designs");
   }
 
-  forms::bindClick(w.displayfilelistbtn, displayfilelistbtn_Click);
-  forms::bindClick(w.designfileslist, designfileslist_Click);
-  forms::bindClick(w.killfilebtn, killfilebtn_Click);
-  forms::bindClick(w.closefilelistbtn, closefilelistbtn_Click);
-  forms::bindClick(w.autowirebtn, autowirebtn_Click);
-  forms::bindClick(w.autosolidbtn, autosolidbtn_Click);
-  forms::bindClick(w.autowiresingle, autowiresingle_Click);
-  forms::bindClick(w.autosolidsingle, autosolidsingle_Click);
-  forms::bindClick(w.escapefilelistbtn, escapefilelistbtn_Click);
-  forms::bindClick(w.autofile1, autofile1_Click);
-  forms::bindClick(w.autofile2, autofile2_Click);
-  forms::bindClick(w.autofile, autofile_Click);
-  forms::bindClick(w.autofile3, autofile3_Click);
-  forms::bindClick(w.autofile4, autofile4_Click);
-  forms::bindClick(w.autofile5, autofile5_Click);
+  bindClick(w.displayfilelistbtn, displayfilelistbtn_Click);
+  bindClick(w.designfileslist, designfileslist_Click);
+  bindClick(w.killfilebtn, killfilebtn_Click);
+  bindClick(w.closefilelistbtn, closefilelistbtn_Click);
+  bindClick(w.autowirebtn, autowirebtn_Click);
+  bindClick(w.autosolidbtn, autosolidbtn_Click);
+  bindClick(w.autowiresingle, autowiresingle_Click);
+  bindClick(w.autosolidsingle, autosolidsingle_Click);
+  bindClick(w.escapefilelistbtn, escapefilelistbtn_Click);
+  bindClick(w.autofile1, autofile1_Click);
+  bindClick(w.autofile2, autofile2_Click);
+  bindClick(w.autofile, autofile_Click);
+  bindClick(w.autofile3, autofile3_Click);
+  bindClick(w.autofile4, autofile4_Click);
+  bindClick(w.autofile5, autofile5_Click);
 }
 
 }  // namespace gp

@@ -3,21 +3,21 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 class Tarvel;
 
 // Connects the handlers of these controls of the main window.
 void attachReaderPanel(Tarvel& tarvel);
 
 // The panel's own handlers: the file manager and the buttons that open the readers' lists.
-void displayfilelistbtn_Click(Program& p);
-void designfileslist_Click(Program& p);
-void killfilebtn_Click(Program& p);
-void closefilelistbtn_Click(Program& p);
-void autowirebtn_Click(Program& p);
-void autosolidbtn_Click(Program& p);
-void autowiresingle_Click(Program& p);
-void autosolidsingle_Click(Program& p);
-void escapefilelistbtn_Click(Program& p);
+void displayfilelistbtn_Click(Desktop& p);
+void designfileslist_Click(Desktop& p);
+void killfilebtn_Click(Desktop& p);
+void closefilelistbtn_Click(Desktop& p);
+void autowirebtn_Click(Desktop& p);
+void autosolidbtn_Click(Desktop& p);
+void autowiresingle_Click(Desktop& p);
+void autosolidsingle_Click(Desktop& p);
+void escapefilelistbtn_Click(Desktop& p);
 
 }  // namespace gp

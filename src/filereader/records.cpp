@@ -8,13 +8,13 @@
 #include "mainwindow/tarvel.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/render.h"
 #include "scene/scene.h"
 
 namespace gp {
 
-void floorFromName(Program& p, std::string_view name) {
+void floorFromName(Desktop& p, std::string_view name) {
   std::size_t pieceLength = 0;
   std::string_view prefix = name.substr(0, 4);
   if (prefix == "gird") {
@@ -39,7 +39,7 @@ void floorFromName(Program& p, std::string_view name) {
   }
 }
 
-void elementFromRecord(Program& p, std::string_view kind, double code) {
+void elementFromRecord(Desktop& p, std::string_view kind, double code) {
   PlacementState& s = p.place;
   if (kind == "roof") {
     s.elementfile = "st-roof.txt";
@@ -73,7 +73,7 @@ std::string_view fileKind(std::string_view name, std::string_view otherwise) {
   return otherwise;
 }
 
-double& field5Value(Program& p, std::string_view kind) {
+double& field5Value(Desktop& p, std::string_view kind) {
   if (kind == "panel") return p.place.paneltype;
   if (kind == "roof") return p.reader.rooftype;
   return p.reader.typecode;
@@ -120,7 +120,7 @@ bool readLine(ItemReader& in, LineLayout layout, LineRecord& t) {
 
 }  // namespace
 
-std::optional<int> readDesignFile(Program& p, const std::string& name, int limit, double& field5,
+std::optional<int> readDesignFile(Desktop& p, const std::string& name, int limit, double& field5,
                                   const RecordStep& step) {
   auto path = p.work.file("designs", name);
   if (!path) {
@@ -206,7 +206,7 @@ std::vector<Field> lineFields(LineLayout layout, const LineRecord& t) {
   return line;
 }
 
-bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<Field>>& lines) {
+bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<Field>>& lines) {
   auto path = p.work.file("nonuser", name);
   // The run owns this file: anything but a regular file of that name is left alone.
   std::error_code ec;
@@ -221,7 +221,7 @@ bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<F
   return true;
 }
 
-int readTempFile(Program& p, const char* name, LineLayout layout, int count, const LineStep& step) {
+int readTempFile(Desktop& p, const char* name, LineLayout layout, int count, const LineStep& step) {
   ItemReader in;
   try {
     in = ItemReader(*p.work.file("nonuser", name));
@@ -236,7 +236,7 @@ int readTempFile(Program& p, const char* name, LineLayout layout, int count, con
   return done;
 }
 
-void passPairRecord(Program& p, const LineRecord& t) {
+void passPairRecord(Desktop& p, const LineRecord& t) {
   PlacementState& s = p.place;
   s.elementkind = t.rec.kind;
   p.reader.tempelemno = t.rec.elemno;
@@ -248,7 +248,7 @@ void passPairRecord(Program& p, const LineRecord& t) {
 namespace {
 
 // Reads one file of a girder+panel run into the record table.
-RunFile readRunFile(Program& p, const std::string& name) {
+RunFile readRunFile(Desktop& p, const std::string& name) {
   FileReaderState& st = p.reader;
   clearRecordRows(st.table);
   RunFile file;
@@ -265,7 +265,7 @@ RunFile readRunFile(Program& p, const std::string& name) {
 
 }  // namespace
 
-void pickFirstFile(Program& p, forms::FileList& picked, forms::FileList& second, RunFile& run) {
+void pickFirstFile(Desktop& p, forms::FileList& picked, forms::FileList& second, RunFile& run) {
   Tarvel& w = p.tarvel();
   std::string name = picked.fileName();
   if (name.empty()) return;
@@ -286,7 +286,7 @@ void pickFirstFile(Program& p, forms::FileList& picked, forms::FileList& second,
   second.visible = true;
 }
 
-std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::FileList& picked,
+std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Desktop& p, forms::FileList& picked,
                                                           RunFile& run) {
   Tarvel& w = p.tarvel();
   std::string name = picked.fileName();
@@ -303,7 +303,7 @@ std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::Fil
   return std::pair{std::move(first), std::move(second)};
 }
 
-std::optional<std::string> pickSingleFile(Program& p, forms::FileList& picked) {
+std::optional<std::string> pickSingleFile(Desktop& p, forms::FileList& picked) {
   std::string name = picked.fileName();
   if (name.empty()) return std::nullopt;
   p.reader.designfile2 = name;
@@ -313,7 +313,7 @@ std::optional<std::string> pickSingleFile(Program& p, forms::FileList& picked) {
   return name;
 }
 
-void distanceOrder(Program& p, int count) {
+void distanceOrder(Desktop& p, int count) {
   RecordTable& t = p.reader.table;
   std::vector<double>& key = p.paint.depthkey;
   const double ex = p.view.perpx + p.view.focusx;
@@ -347,7 +347,7 @@ constexpr Colour kStripWork = rgb(200, 200, 200);
 constexpr Colour kStripMark = rgb(250, 50, 50);
 constexpr int kStripStart = 701;
 
-void stripRow(Program& p, int row, Colour colour) {
+void stripRow(Desktop& p, int row, Colour colour) {
   // Rows above the top of the strip are not drawn.
   if (row < 0) return;
   auto y = static_cast<float>(row);
@@ -356,7 +356,7 @@ void stripRow(Program& p, int row, Colour colour) {
 
 }  // namespace
 
-ProgressStrip::ProgressStrip(Program& p, int count) : p_(p) {
+ProgressStrip::ProgressStrip(Desktop& p, int count) : p_(p) {
   forms::PictureBox& strip = p.tarvel().progressbar;
   strip.visible = true;
   for (int a = kStripStart - 1; a >= 0; --a) stripRow(p, a, kStripBackground);
@@ -375,7 +375,7 @@ void ProgressStrip::mark() {
   p_.flush(p_.tarvel().progressbar);
 }
 
-bool drawRecordElement(Program& p, ProgressStrip* solidStrip) {
+bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip) {
   if (solidStrip) solidStrip->mark();
   const std::string& file = p.place.elementfile;
   if (file.empty()) return true;

@@ -16,7 +16,7 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 struct PlacementState;
 namespace forms {
 class FileList;
@@ -25,17 +25,17 @@ class FileList;
 // Sets floorvalue, floortext and floorbase from a design file name: the character after
 // "girders", "panels" or "roofs" by position ("0" is floor 10). A name that begins with none
 // of "gird", "pane", "roof", or whose floor character is no digit, keeps the floor.
-void floorFromName(Program& p, std::string_view name);
+void floorFromName(Desktop& p, std::string_view name);
 
 // Sets elementfile and elementclass for a record of `kind` with type `code`; a kind or code
 // that names no element keeps them (a panel record still sets class 1).
-void elementFromRecord(Program& p, std::string_view kind, double code);
+void elementFromRecord(Desktop& p, std::string_view kind, double code);
 
 // The kind of a whole file by its name, for the single readers: "girder", "panel" or "roof"
 // by the first four characters, `otherwise` for any other name.
 std::string_view fileKind(std::string_view name, std::string_view otherwise);
 // Where field 5 of a record goes in a file of that kind: typecode, paneltype or rooftype.
-double& field5Value(Program& p, std::string_view kind);
+double& field5Value(Desktop& p, std::string_view kind);
 
 // Reads the design file designs/<name> record by record, up to `limit` records, in file order.
 // Each record whole sets elementkind, `field5`, tiltangle, orientangle, gridx, gridy and
@@ -44,7 +44,7 @@ double& field5Value(Program& p, std::string_view kind);
 // number end the loop quietly. Returns the number of records read whole; nullopt (reported)
 // when the file cannot be opened.
 using RecordStep = std::function<bool(int, const DesignRecord&)>;
-std::optional<int> readDesignFile(Program& p, const std::string& name, int limit, double& field5,
+std::optional<int> readDesignFile(Desktop& p, const std::string& name, int limit, double& field5,
                                   const RecordStep& step);
 
 // Sets tiltangle, orientangle, gridx, gridy and faceclassb from fields 6 to 10 of `r`.
@@ -84,46 +84,46 @@ enum class LineLayout {
 std::vector<Field> lineFields(LineLayout layout, const LineRecord& t);
 
 // Writes nonuser/<name> anew with `lines`; false (reported) when it cannot be written.
-bool writeTempFile(Program& p, const char* name, const std::vector<std::vector<Field>>& lines);
+bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<Field>>& lines);
 // Reads up to `count` records of nonuser/<name> in `layout`, handing each to `step(i, record)`.
 // Ends at the first record that cannot be read whole, or whose step returns false. Returns
 // the number of records handed on whole; a file that cannot be read is reported.
 using LineStep = std::function<bool(int, const LineRecord&)>;
-int readTempFile(Program& p, const char* name, LineLayout layout, int count, const LineStep& step);
+int readTempFile(Desktop& p, const char* name, LineLayout layout, int count, const LineStep& step);
 
 // Sets elementkind, tempelemno, temptype, the placement fields and floorbase from a record of
 // a girder+panel run read back.
-void passPairRecord(Program& p, const LineRecord& t);
+void passPairRecord(Desktop& p, const LineRecord& t);
 
 // The first pick of a girder+panel run: keeps the name in designfile1, hides the first list
 // and shows the second, reads the file into the record table and keeps its records in `run`.
-void pickFirstFile(Program& p, forms::FileList& picked, forms::FileList& second, RunFile& run);
+void pickFirstFile(Desktop& p, forms::FileList& picked, forms::FileList& second, RunFile& run);
 // The second pick: keeps the name in designfile2, hides the run's prompts and list, reads the
 // file into the record table and counts the run in tempcount. Returns the first file's records
 // (taken out of `run`) and the second's; nullopt when nothing is picked.
-std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Program& p, forms::FileList& picked,
+std::optional<std::pair<RunFile, RunFile>> pickSecondFile(Desktop& p, forms::FileList& picked,
                                                           RunFile& run);
 
 // The pick of a single-file run: keeps the name in designfile2, hides the list and "Close file
 // list", and takes the floor from the name. Returns the name; nullopt when nothing is picked.
-std::optional<std::string> pickSingleFile(Program& p, forms::FileList& picked);
+std::optional<std::string> pickSingleFile(Desktop& p, forms::FileList& picked);
 
 // Orders rows 1..count farthest first by their plan distance from the eye plus the focal
 // point, the lower row first among equal distances; reduces the plan points of those rows by
 // 488 and 680 and leaves the distances in depthkey and the order in recdraworder. The held eye
 // is not changed.
-void distanceOrder(Program& p, int count);
+void distanceOrder(Desktop& p, int count);
 
 // The progress strip of a solid run.
 class ProgressStrip {
  public:
   // Shows the strip: the dark background and four light rows per record and four more.
-  ProgressStrip(Program& p, int count);
+  ProgressStrip(Desktop& p, int count);
   // Marks the next record, four rows above the last mark, and shows it at once.
   void mark();
 
  private:
-  Program& p_;
+  Desktop& p_;
   int c_ = 701;
 };
 
@@ -131,20 +131,20 @@ class ProgressStrip {
 // places it with stbas and then, in a solid run, paints it with hidpaint. A record that names
 // no element (no element file set yet) is skipped; an element file that is missing or refused
 // is reported and false returned, which ends the run.
-bool drawRecordElement(Program& p, ProgressStrip* solidStrip);
+bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip);
 
 // Ends a run on every way out: deletes the run's temporary files and, when `strip`, hides the
 // progress strip.
 class RunEnd {
  public:
-  RunEnd(Program& p, std::initializer_list<const char*> tempFiles, bool strip)
+  RunEnd(Desktop& p, std::initializer_list<const char*> tempFiles, bool strip)
       : p_(p), temp_(tempFiles), strip_(strip) {}
   ~RunEnd();
   RunEnd(const RunEnd&) = delete;
   RunEnd& operator=(const RunEnd&) = delete;
 
  private:
-  Program& p_;
+  Desktop& p_;
   std::vector<const char*> temp_;
   bool strip_;
 };

@@ -2,7 +2,7 @@
 
 #include "filereader/records.h"
 #include "mainwindow/tarvel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -15,11 +15,11 @@ int drawnRow(const RecordTable& t, int i) {
 
 }  // namespace
 
-void autofile3_Click(Program& p) {
+void autofile3_Click(Desktop& p) {
   pickFirstFile(p, p.tarvel().autofile3, p.tarvel().autofile4, p.reader.solidRun);
 }
 
-void autofile4_Click(Program& p) {
+void autofile4_Click(Desktop& p) {
   auto files = pickSecondFile(p, p.tarvel().autofile4, p.reader.solidRun);
   if (!files) return;
   FileReaderState& st = p.reader;
@@ -65,7 +65,7 @@ void autofile4_Click(Program& p) {
   });
 }
 
-void autofile5_Click(Program& p) {
+void autofile5_Click(Desktop& p) {
   auto name = pickSingleFile(p, p.tarvel().autofile5);
   if (!name) return;
   // Every record is an element of the file's kind; field 11 is not kept from a roof file.

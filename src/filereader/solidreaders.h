@@ -4,10 +4,10 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
-void autofile3_Click(Program& p);  // first file of a girder+panel run
-void autofile4_Click(Program& p);  // second file: the run
-void autofile5_Click(Program& p);  // one file: the run
+void autofile3_Click(Desktop& p);  // first file of a girder+panel run
+void autofile4_Click(Desktop& p);  // second file: the run
+void autofile5_Click(Desktop& p);  // one file: the run
 
 }  // namespace gp

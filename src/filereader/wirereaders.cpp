@@ -2,7 +2,7 @@
 
 #include "filereader/records.h"
 #include "mainwindow/tarvel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -12,11 +12,11 @@ constexpr int kSingleWireLimit = 10000;
 
 }  // namespace
 
-void autofile1_Click(Program& p) {
+void autofile1_Click(Desktop& p) {
   pickFirstFile(p, p.tarvel().autofile1, p.tarvel().autofile2, p.reader.wireRun);
 }
 
-void autofile2_Click(Program& p) {
+void autofile2_Click(Desktop& p) {
   auto files = pickSecondFile(p, p.tarvel().autofile2, p.reader.wireRun);
   if (!files) return;
   RunEnd end(p, {"temp.txt"}, false);
@@ -30,7 +30,7 @@ void autofile2_Click(Program& p) {
   autowiredraw(p);
 }
 
-void autowiredraw(Program& p) {
+void autowiredraw(Desktop& p) {
   RunEnd end(p, {"temp.txt"}, false);
   // A read-back that ends early draws nothing more.
   readTempFile(p, "temp.txt", LineLayout::Wire, static_cast<int>(p.reader.tempcount),
@@ -41,7 +41,7 @@ void autowiredraw(Program& p) {
                });
 }
 
-void autofile_Click(Program& p) {
+void autofile_Click(Desktop& p) {
   auto name = pickSingleFile(p, p.tarvel().autofile);
   if (!name) return;
   // Each record is drawn as it is read, as an element of the file's kind.

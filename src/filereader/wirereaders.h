@@ -4,11 +4,11 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
-void autofile1_Click(Program& p);  // first file of a girder+panel run
-void autofile2_Click(Program& p);  // second file: the run
-void autowiredraw(Program& p);     // reads the run back from nonuser/temp.txt and draws it
-void autofile_Click(Program& p);   // one file, drawn while it is read
+void autofile1_Click(Desktop& p);  // first file of a girder+panel run
+void autofile2_Click(Desktop& p);  // second file: the run
+void autowiredraw(Desktop& p);     // reads the run back from nonuser/temp.txt and draws it
+void autofile_Click(Desktop& p);   // one file, drawn while it is read
 
 }  // namespace gp

@@ -1,4 +1,5 @@
 #include "layout/decorations.h"
+#include "windows/desktop.h"
 
 #include <string>
 
@@ -45,7 +46,7 @@ void addBoxes(forms::Window& window, std::span<const BoxSpec> boxes, Colour bord
 void addPlacementButtons(forms::Window& window, LayoutKind kind,
                          std::vector<PlacementButton>& buttons) {
   buttons = placementButtons(kind);
-  Program& p = window.program();
+  Desktop& p = desktopOf(window);
   for (const PlacementButton& spec : buttons) {
     forms::Button& b = window.make<forms::Button>(spec.name, spec.rect);
     b.backColour = spec.family->colour;

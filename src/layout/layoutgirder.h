@@ -8,9 +8,11 @@
 
 namespace gp {
 
+class Desktop;
+
 class Layoutgirder : public forms::Window {
  public:
-  explicit Layoutgirder(Program& program);
+  explicit Layoutgirder(Desktop& program);
 
   forms::Label Label1;
   forms::Label Label2;

@@ -1,4 +1,5 @@
 #include "layout/layoutpanels.h"
+#include "windows/desktop.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ constexpr std::array<BoxSpec, 14> kBars{{
 
 }  // namespace
 
-Layoutpanels::Layoutpanels(Program& program)
+Layoutpanels::Layoutpanels(Desktop& program)
     : forms::Window(program, "layoutpanels", "Panels Layout", {15600, 7635, 7680, 6240}),
       Label1(*this, "Label1", {1800, 360, 255, 375}, "Y"),
       Label2(*this, "Label2", {0, 2160, 255, 375}, "X"),

@@ -8,9 +8,11 @@
 
 namespace gp {
 
+class Desktop;
+
 class Layoutpanels : public forms::Window {
  public:
-  explicit Layoutpanels(Program& program);
+  explicit Layoutpanels(Desktop& program);
 
   forms::Label Label1;
   forms::Label Label2;

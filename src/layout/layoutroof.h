@@ -8,9 +8,11 @@
 
 namespace gp {
 
+class Desktop;
+
 class Layoutroof : public forms::Window {
  public:
-  explicit Layoutroof(Program& program);
+  explicit Layoutroof(Desktop& program);
 
   forms::Label Label1;
   forms::Label Label2;

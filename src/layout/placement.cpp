@@ -3,7 +3,7 @@
 #include "layout/layoutpanels.h"
 #include "mainwindow/tarvel.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/render.h"
 #include "scene/scene.h"
 
@@ -15,7 +15,7 @@ constexpr double kFloorHeight = 128;
 constexpr int kLastFloor = 9;
 constexpr int kRecordEnd = 64;  // the last field of every design record
 
-void recordPlacement(Program& p, const PlacementButton& button) {
+void recordPlacement(Desktop& p, const PlacementButton& button) {
   std::string name = designFileName(p, button.family->window);
   auto path = p.work.file("designs", name);
   if (!path) {
@@ -29,7 +29,7 @@ void recordPlacement(Program& p, const PlacementButton& button) {
 
 }  // namespace
 
-void getmodes(Program& p) {
+void getmodes(Desktop& p) {
   Tarvel& t = p.tarvel();
   if (t.writefilebox.text == "on") {
     p.modes.recordflag = RecordFlag::On;
@@ -50,7 +50,7 @@ void getmodes(Program& p) {
   }
 }
 
-bool getpanelfile(Program& p) {
+bool getpanelfile(Desktop& p) {
   forms::ComboBox& snipper = p.layoutpanels().panelsnipper;
   std::string cut = snipper.text;
   std::string_view suffix = snipSuffix(cut);
@@ -74,11 +74,11 @@ bool getpanelfile(Program& p) {
   return true;
 }
 
-std::string designFileName(const Program& p, LayoutKind kind) {
+std::string designFileName(const Desktop& p, LayoutKind kind) {
   return std::string(designKindWord(kind)) + p.modes.floortext + ".txt";
 }
 
-std::vector<Field> designRecord(const Program& p, const PlacementButton& button) {
+std::vector<Field> designRecord(const Desktop& p, const PlacementButton& button) {
   const PlacementFamily& f = *button.family;
   const PlacementState& s = p.place;
   double typecode = f.typecode < 0 ? s.paneltype : f.typecode;
@@ -90,7 +90,7 @@ std::vector<Field> designRecord(const Program& p, const PlacementButton& button)
           Field::number(kRecordEnd)};
 }
 
-void placeElement(Program& p, const PlacementButton& button) {
+void placeElement(Desktop& p, const PlacementButton& button) {
   const PlacementFamily& f = *button.family;
   PlacementState& s = p.place;
   bool panel = f.window == LayoutKind::Panels;

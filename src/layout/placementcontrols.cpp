@@ -7,7 +7,7 @@
 #include "layout/layoutroof.h"
 #include "layout/pictures.h"
 #include "mainwindow/tarvel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -27,7 +27,7 @@ void toggle(forms::TextBox& box, const char* a, const char* b) {
 }  // namespace
 
 void attachPlacementControls(Tarvel& t) {
-  Program& p = t.program();
+  Desktop& p = desktopOf(t);
 
   t.floorlabel.foreColour = rgb(255, 255, 255);
   t.floorlabel.backColour = rgb(128, 128, 128);

@@ -2,7 +2,7 @@
 
 #include "mainwindow/tarvel.h"
 #include "mainwindow/viewpanel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -17,7 +17,7 @@ struct AxisStep {
   double dir;
 };
 
-void axisStep(Program& p, const AxisStep& step) {
+void axisStep(Desktop& p, const AxisStep& step) {
   Tarvel& t = p.tarvel();
   t.rotleftbtn.visible = false;
   t.rotrightbtn.visible = false;
@@ -39,20 +39,20 @@ constexpr Stepped Eye = Stepped::Eye, Focus = Stepped::Focus, Mag = Stepped::Mag
 
 }  // namespace
 
-void perpxdec(Program& p) { axisStep(p, {Eye, X, -1}); }
-void perpydec(Program& p) { axisStep(p, {Eye, Y, -1}); }
-void perpzdec(Program& p) { axisStep(p, {Eye, Z, -1}); }
-void perpxinc(Program& p) { axisStep(p, {Eye, X, 1}); }
-void perpyinc(Program& p) { axisStep(p, {Eye, Y, 1}); }
-void perpzinc(Program& p) { axisStep(p, {Eye, Z, 1}); }
-void focusxdec(Program& p) { axisStep(p, {Focus, X, -1}); }
-void focusydec(Program& p) { axisStep(p, {Focus, Y, -1}); }
-void focuszdec(Program& p) { axisStep(p, {Focus, Z, -1}); }
-void focusxinc(Program& p) { axisStep(p, {Focus, X, 1}); }
-void focusyinc(Program& p) { axisStep(p, {Focus, Y, 1}); }
-void focuszinc(Program& p) { axisStep(p, {Focus, Z, 1}); }
+void perpxdec(Desktop& p) { axisStep(p, {Eye, X, -1}); }
+void perpydec(Desktop& p) { axisStep(p, {Eye, Y, -1}); }
+void perpzdec(Desktop& p) { axisStep(p, {Eye, Z, -1}); }
+void perpxinc(Desktop& p) { axisStep(p, {Eye, X, 1}); }
+void perpyinc(Desktop& p) { axisStep(p, {Eye, Y, 1}); }
+void perpzinc(Desktop& p) { axisStep(p, {Eye, Z, 1}); }
+void focusxdec(Desktop& p) { axisStep(p, {Focus, X, -1}); }
+void focusydec(Desktop& p) { axisStep(p, {Focus, Y, -1}); }
+void focuszdec(Desktop& p) { axisStep(p, {Focus, Z, -1}); }
+void focusxinc(Desktop& p) { axisStep(p, {Focus, X, 1}); }
+void focusyinc(Desktop& p) { axisStep(p, {Focus, Y, 1}); }
+void focuszinc(Desktop& p) { axisStep(p, {Focus, Z, 1}); }
 // The magnification has no axis; the row names one only to fill the field.
-void magnifyup(Program& p) { axisStep(p, {Mag, Z, 1}); }
-void magnifydown(Program& p) { axisStep(p, {Mag, Z, -1}); }
+void magnifyup(Desktop& p) { axisStep(p, {Mag, Z, 1}); }
+void magnifydown(Desktop& p) { axisStep(p, {Mag, Z, -1}); }
 
 }  // namespace gp

@@ -6,24 +6,24 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // The eye by movestep (incrementlist, default 100).
-void perpxdec(Program& p);
-void perpydec(Program& p);
-void perpzdec(Program& p);
-void perpxinc(Program& p);
-void perpyinc(Program& p);
-void perpzinc(Program& p);
+void perpxdec(Desktop& p);
+void perpydec(Desktop& p);
+void perpzdec(Desktop& p);
+void perpxinc(Desktop& p);
+void perpyinc(Desktop& p);
+void perpzinc(Desktop& p);
 // The focal point by focusstep (incrementlist, default 50); the absolute eye stays.
-void focusxdec(Program& p);
-void focusydec(Program& p);
-void focuszdec(Program& p);
-void focusxinc(Program& p);
-void focusyinc(Program& p);
-void focuszinc(Program& p);
+void focusxdec(Desktop& p);
+void focusydec(Desktop& p);
+void focuszdec(Desktop& p);
+void focusxinc(Desktop& p);
+void focusyinc(Desktop& p);
+void focuszinc(Desktop& p);
 // The shown magnification by magstep (magincbox, default 0.001).
-void magnifyup(Program& p);
-void magnifydown(Program& p);
+void magnifyup(Desktop& p);
+void magnifydown(Desktop& p);
 
 }  // namespace gp

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/itemstream.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "state/store.h"
 
 namespace gp {
@@ -125,7 +125,7 @@ ViewEntries readViewFile(const fs::path& path) {
 
 // Shows `picture` in the drawing area in place of what is drawn there: from the top left
 // corner, cropped; where it does not reach, the background colour.
-void showPicture(Program& p, const Framebuffer& picture) {
+void showPicture(Desktop& p, const Framebuffer& picture) {
   Framebuffer& area = p.tarvel().viewport.image;
   area.fill(backgroundColour(p.scene));
   area.drawPicture(picture);
@@ -138,20 +138,20 @@ std::optional<std::string> captureViewFile(const std::string& name) {
   return name.substr(0, name.size() - kEnding) + ".txt";
 }
 
-void screencapbtn_Click(Program& p) {
+void screencapbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   setVisible({&t.bmplabel, &t.capbox, &t.screencapenter, &t.capescapebtn}, true);
   t.setFocus(t.capbox);
 }
 
-void capescapebtn_Click(Program& p) {
+void capescapebtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   t.capbox.text.clear();
   setVisible({&t.screencapenter, &t.capescapebtn, &t.capbox, &t.bmplabel}, false);
   hideRunLengthPrompt(p);
 }
 
-void screencapenter_Click(Program& p) {
+void screencapenter_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   const std::string name = t.capbox.text;
   const std::optional<std::string> viewFile = captureViewFile(name);
@@ -185,19 +185,19 @@ void screencapenter_Click(Program& p) {
   setVisible({&t.bmplabel, &t.screencapenter, &t.capescapebtn, &t.capbox}, false);
 }
 
-void retrieveimagetbtn_Click(Program& p) {
+void retrieveimagetbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   t.bmplistbox.visible = true;
   t.bmplistbox.refresh();
   setVisible({&t.closebmpbtn, &t.delbmpbtn, &t.displayimagebtn, &t.capbox}, true);
 }
 
-void closebmpbtn_Click(Program& p) {
+void closebmpbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   setVisible({&t.displayimagebtn, &t.delbmpbtn, &t.bmplistbox, &t.closebmpbtn, &t.capbox}, false);
 }
 
-void delbmpbtn_Click(Program& p) {
+void delbmpbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   p.capture.imagefile = t.bmplistbox.fileName();
   if (p.capture.imagefile.empty()) return;
@@ -206,9 +206,9 @@ void delbmpbtn_Click(Program& p) {
   }
 }
 
-void displayimagebtn_Click(Program& p) {
+void displayimagebtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
-  Program::CaptureNames& c = p.capture;
+  CaptureNames& c = p.capture;
   c.imagefile = t.bmplistbox.fileName();
   if (c.imagefile.empty()) {
     closeImageList(t);
@@ -259,13 +259,13 @@ void displayimagebtn_Click(Program& p) {
 }
 
 void attachCapture(Tarvel& t) {
-  forms::bindClick(t.screencapbtn, screencapbtn_Click);
-  forms::bindClick(t.capescapebtn, capescapebtn_Click);
-  forms::bindClick(t.screencapenter, screencapenter_Click);
-  forms::bindClick(t.retrieveimagetbtn, retrieveimagetbtn_Click);
-  forms::bindClick(t.closebmpbtn, closebmpbtn_Click);
-  forms::bindClick(t.delbmpbtn, delbmpbtn_Click);
-  forms::bindClick(t.displayimagebtn, displayimagebtn_Click);
+  bindClick(t.screencapbtn, screencapbtn_Click);
+  bindClick(t.capescapebtn, capescapebtn_Click);
+  bindClick(t.screencapenter, screencapenter_Click);
+  bindClick(t.retrieveimagetbtn, retrieveimagetbtn_Click);
+  bindClick(t.closebmpbtn, closebmpbtn_Click);
+  bindClick(t.delbmpbtn, delbmpbtn_Click);
+  bindClick(t.displayimagebtn, displayimagebtn_Click);
 }
 
 }  // namespace gp

@@ -5,7 +5,7 @@
 
 #include "mainwindow/tarvel.h"
 #include "mainwindow/viewpanel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -142,7 +142,7 @@ std::string Easyviews::presetName(const Preset& preset) {
   return {};
 }
 
-Easyviews::Easyviews(Program& program)
+Easyviews::Easyviews(Desktop& program)
     : forms::Window(program, "easyviews", "Easy views", {60, 345, 14745, 10515}) {
   backColour = kBackground;
   easysetbtn.backColour = rgb(128, 255, 128);
@@ -176,7 +176,7 @@ Easyviews::Easyviews(Program& program)
 }
 
 void Easyviews::applyPreset(const Preset& preset) {
-  Tarvel& t = program().tarvel();
+  Tarvel& t = desktopOf(*this).tarvel();
   // The boxes a preset writes, each with the main window's box of the same coordinate.
   struct Pair {
     forms::TextBox* own;
@@ -202,15 +202,15 @@ void Easyviews::applyPreset(const Preset& preset) {
   if (second.own) second.main->text = second.own->text;
 }
 
-void fastchange_Click(Program& p) {
+void fastchange_Click(Desktop& p) {
   p.easyviews().show();
   copyToQuickView(p);
 }
 
-void easysetbtn_Click(Program& p) { p.easyviews().hide(); }
+void easysetbtn_Click(Desktop& p) { p.easyviews().hide(); }
 
 void attachQuickView(Tarvel& t) {
-  Program& p = t.program();
+  Desktop& p = desktopOf(t);
   t.fastchange.onClick = [&p] { fastchange_Click(p); };
 }
 

@@ -10,11 +10,13 @@
 
 namespace gp {
 
+class Desktop;
+
 class Tarvel;
 
 class Easyviews : public forms::Window {
  public:
-  explicit Easyviews(Program& program);
+  explicit Easyviews(Desktop& program);
 
   // What a preset button sets: its group fixes the boxes it writes.
   enum class Group { FocusXY, PerpXY, PerpZ, FocusZ };
@@ -46,9 +48,9 @@ class Easyviews : public forms::Window {
 
 // "Quick view change": shows the window in front and fills its six boxes from the main
 // window's view boxes.
-void fastchange_Click(Program& p);
+void fastchange_Click(Desktop& p);
 // "Close window": hides it; its boxes keep their texts.
-void easysetbtn_Click(Program& p);
+void easysetbtn_Click(Desktop& p);
 
 // Connects "Quick view change" of the main window.
 void attachQuickView(Tarvel& tarvel);

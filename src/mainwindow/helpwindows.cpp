@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "mainwindow/tarvel.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -157,7 +157,7 @@ void drawStartPicture(Framebuffer& pic) {
   }
 }
 
-void showTopic(Program& p, std::initializer_list<forms::Control*> shown) {
+void showTopic(Desktop& p, std::initializer_list<forms::Control*> shown) {
   Instructions& w = p.instructions();
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &w.hinttext, &w.startpicbox, &w.elementstext1, &w.elementstext2, &w.filereadertext,
@@ -168,7 +168,7 @@ void showTopic(Program& p, std::initializer_list<forms::Control*> shown) {
   }
 }
 
-void showHelp(Program& p, bool hint) {
+void showHelp(Desktop& p, bool hint) {
   Instructions& w = p.instructions();
   w.startpicbox.visible = !hint;
   for (forms::Control* c : {&w.elementstext1, &w.elementstext2, &w.filereadertext,
@@ -182,7 +182,7 @@ void showHelp(Program& p, bool hint) {
 
 }  // namespace
 
-Instructions::Instructions(Program& program)
+Instructions::Instructions(Desktop& program)
     : forms::Window(program, "instructions", "Tesmor Panel and Girder",
                     {165, 555, 19200, 12990}) {
   const Colour grounds[] = {rgb(255, 224, 192), rgb(224, 255, 224), rgb(255, 255, 208),
@@ -207,45 +207,45 @@ Instructions::Instructions(Program& program)
   }
   filereadertext2.visible = false;
 
-  forms::bindClick(returntomainbtn, returntomainbtn_Click);
-  forms::bindClick(elementsbtn, elementsbtn_Click);
-  forms::bindClick(filereaderbtn, filereaderbtn_Click);
-  forms::bindClick(displaybtn, displaybtn_Click);
-  forms::bindClick(viewcontrolbtn, viewcontrolbtn_Click);
-  forms::bindClick(capturesbtn, capturesbtn_Click);
+  bindClick(returntomainbtn, returntomainbtn_Click);
+  bindClick(elementsbtn, elementsbtn_Click);
+  bindClick(filereaderbtn, filereaderbtn_Click);
+  bindClick(displaybtn, displaybtn_Click);
+  bindClick(viewcontrolbtn, viewcontrolbtn_Click);
+  bindClick(capturesbtn, capturesbtn_Click);
 }
 
-Startform::Startform(Program& program)
+Startform::Startform(Desktop& program)
     : forms::Window(program, "startform", "Tesmor Girder and Panel", {60, 345, 12540, 8520}) {
   versionlabel.text = "Version of 2024";
-  forms::bindClick(startprogrambtn, startprogrambtn_Click);
+  bindClick(startprogrambtn, startprogrambtn_Click);
 }
 
-void startprogrambtn_Click(Program& p) {
+void startprogrambtn_Click(Desktop& p) {
   p.startform().hide();
   p.tarvel().show();
 }
 
-void returntomainbtn_Click(Program& p) { p.instructions().hide(); }
+void returntomainbtn_Click(Desktop& p) { p.instructions().hide(); }
 
-void elementsbtn_Click(Program& p) {
+void elementsbtn_Click(Desktop& p) {
   Instructions& w = p.instructions();
   showTopic(p, {&w.elementstext1, &w.elementstext2});
 }
 
-void filereaderbtn_Click(Program& p) {
+void filereaderbtn_Click(Desktop& p) {
   Instructions& w = p.instructions();
   showTopic(p, {&w.filereadertext, &w.filereadertext2});
 }
 
-void displaybtn_Click(Program& p) { showTopic(p, {&p.instructions().displaytext}); }
-void viewcontrolbtn_Click(Program& p) { showTopic(p, {&p.instructions().viewcontrolstext}); }
-void capturesbtn_Click(Program& p) { showTopic(p, {&p.instructions().capturetext}); }
+void displaybtn_Click(Desktop& p) { showTopic(p, {&p.instructions().displaytext}); }
+void viewcontrolbtn_Click(Desktop& p) { showTopic(p, {&p.instructions().viewcontrolstext}); }
+void capturesbtn_Click(Desktop& p) { showTopic(p, {&p.instructions().capturetext}); }
 
-void showhelpstart(Program& p) { showHelp(p, false); }
-void showhelphint(Program& p) { showHelp(p, true); }
+void showhelpstart(Desktop& p) { showHelp(p, false); }
+void showhelphint(Desktop& p) { showHelp(p, true); }
 
-void clearpicture(Program& p) {
+void clearpicture(Desktop& p) {
   forms::PictureBox& v = p.tarvel().viewport;
   v.image.fill(v.backColour >= 0 ? v.backColour : rgb(255, 255, 255));
 }

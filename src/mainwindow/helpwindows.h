@@ -8,9 +8,11 @@
 
 namespace gp {
 
+class Desktop;
+
 class Instructions : public forms::Window {
  public:
-  explicit Instructions(Program& program);
+  explicit Instructions(Desktop& program);
 
   forms::Button elementsbtn{*this, "elementsbtn", {120, 120, 1815, 13095}};
   forms::Button filereaderbtn{*this, "filereaderbtn", {2280, 11160, 2655, 2055}};
@@ -33,7 +35,7 @@ class Instructions : public forms::Window {
 
 class Startform : public forms::Window {
  public:
-  explicit Startform(Program& program);
+  explicit Startform(Desktop& program);
 
   forms::Label titlelabel{*this, "titlelabel", {1680, 1560, 8895, 735},
                           "Tesmor  Girder and Panel  building set"};
@@ -42,17 +44,17 @@ class Startform : public forms::Window {
 };
 
 // Handlers of the two windows.
-void startprogrambtn_Click(Program& p);
-void returntomainbtn_Click(Program& p);
-void elementsbtn_Click(Program& p);
-void filereaderbtn_Click(Program& p);
-void displaybtn_Click(Program& p);
-void viewcontrolbtn_Click(Program& p);
-void capturesbtn_Click(Program& p);
+void startprogrambtn_Click(Desktop& p);
+void returntomainbtn_Click(Desktop& p);
+void elementsbtn_Click(Desktop& p);
+void filereaderbtn_Click(Desktop& p);
+void displaybtn_Click(Desktop& p);
+void viewcontrolbtn_Click(Desktop& p);
+void capturesbtn_Click(Desktop& p);
 
 // Procedures of the main window that nothing calls.
-void showhelpstart(Program& p);  // the help window on its start picture
-void showhelphint(Program& p);   // the help window on its hint
-void clearpicture(Program& p);   // the drawing area's picture emptied
+void showhelpstart(Desktop& p);  // the help window on its start picture
+void showhelphint(Desktop& p);   // the help window on its hint
+void clearpicture(Desktop& p);   // the drawing area's picture emptied
 
 }  // namespace gp

@@ -8,7 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/projection.h"
 #include "scene/scene.h"
 #include "state/store.h"
@@ -47,10 +47,10 @@ const char* componentBox(const PaletteEntryBoxes& set, PaletteComponent c) {
   return set.red;
 }
 
-std::string& boxText(Program& p, std::string_view box) { return p.toolbox().box(box).text; }
+std::string& boxText(Desktop& p, std::string_view box) { return p.toolbox().box(box).text; }
 
 // The number typed in a Tools box; nullopt, reported, when its text is no number.
-std::optional<double> typedNumber(Program& p, const char* what, std::string_view box) {
+std::optional<double> typedNumber(Desktop& p, const char* what, std::string_view box) {
   const std::string& text = boxText(p, box);
   std::optional<double> v = strictNumber(text);
   if (!v) {
@@ -62,7 +62,7 @@ std::optional<double> typedNumber(Program& p, const char* what, std::string_view
 
 // A palette entry number typed in a Tools box: rounded, inside 0..256; nullopt, reported,
 // otherwise.
-std::optional<long> typedEntry(Program& p, const char* what, std::string_view box) {
+std::optional<long> typedEntry(Desktop& p, const char* what, std::string_view box) {
   const std::optional<double> v = typedNumber(p, what, box);
   if (!v) return std::nullopt;
   std::optional<long> entry = indexInRange(*v, kLowestEntry, kHighestEntry);
@@ -74,7 +74,7 @@ std::optional<long> typedEntry(Program& p, const char* what, std::string_view bo
   return entry;
 }
 
-void paletteEntry(Program& p, const PaletteEntryBoxes& set) {
+void paletteEntry(Desktop& p, const PaletteEntryBoxes& set) {
   const char* what = "Set palette entry";
   const std::optional<long> entry = typedEntry(p, what, set.entry);
   if (!entry) return;
@@ -98,7 +98,7 @@ const ToolPanel kNamePrompt{{"palnamebox"}, {"palsavego", "palloadgo"}};
 
 // palname := the palette-name box, then `transfer` (savepalette or getpalette). A failure
 // that it reports puts the former name back and keeps the prompt open.
-void paletteByName(Program& p, void (*transfer)(Engine&)) {
+void paletteByName(Desktop& p, void (*transfer)(Engine&)) {
   const std::string previous = p.scene.palname;
   const std::size_t reported = p.report.messages().size();
   p.scene.palname = boxText(p, "palnamebox");
@@ -112,7 +112,7 @@ void paletteByName(Program& p, void (*transfer)(Engine&)) {
 
 }  // namespace
 
-void paletteStep(Program& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up) {
+void paletteStep(Desktop& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up) {
   const char* what = "Palette step";
   const std::optional<double> step = typedNumber(p, what, set.step);
   if (!step) return;
@@ -129,23 +129,23 @@ void paletteStep(Program& p, const PaletteEntryBoxes& set, PaletteComponent comp
   boxText(p, componentBox(set, component)) = numberText(value);
 }
 
-void palredminusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Red, false); }
-void palredplusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Red, true); }
-void palblueminusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Blue, false); }
-void palblueplusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Blue, true); }
-void palgreenminusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Green, false); }
-void palgreenplusa(Program& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Green, true); }
-void palredminusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Red, false); }
-void palredplusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Red, true); }
-void palblueminusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Blue, false); }
-void palblueplusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Blue, true); }
-void palgreenminusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Green, false); }
-void palgreenplusb(Program& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Green, true); }
+void palredminusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Red, false); }
+void palredplusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Red, true); }
+void palblueminusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Blue, false); }
+void palblueplusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Blue, true); }
+void palgreenminusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Green, false); }
+void palgreenplusa(Desktop& p) { paletteStep(p, kPaletteEntryA, PaletteComponent::Green, true); }
+void palredminusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Red, false); }
+void palredplusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Red, true); }
+void palblueminusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Blue, false); }
+void palblueplusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Blue, true); }
+void palgreenminusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Green, false); }
+void palgreenplusb(Desktop& p) { paletteStep(p, kPaletteEntryB, PaletteComponent::Green, true); }
 
-void palentrya(Program& p) { paletteEntry(p, kPaletteEntryA); }
-void palentryb(Program& p) { paletteEntry(p, kPaletteEntryB); }
+void palentrya(Desktop& p) { paletteEntry(p, kPaletteEntryA); }
+void palentryb(Desktop& p) { paletteEntry(p, kPaletteEntryB); }
 
-void bgcolorentry(Program& p) {
+void bgcolorentry(Desktop& p) {
   const char* what = "Background colour";
   std::array<double, 3> rgb{};
   const std::array<const char*, 3> boxes{"bgredbox", "bggreenbox", "bgbluebox"};
@@ -164,14 +164,14 @@ void bgcolorentry(Program& p) {
   clearviewport(p.engine(), 2);
 }
 
-void palramphint(Program& p) {
+void palramphint(Desktop& p) {
   Toolbox& t = p.toolbox();
   t.control("palhint").text = kRampHint;
   t.setShown("palhint", true);
   t.setShown("palramp", true);
 }
 
-void palramp(Program& p) {
+void palramp(Desktop& p) {
   const char* what = "Colour ramp";
   const std::optional<long> first = typedEntry(p, what, "rampfirst");
   if (!first) return;
@@ -220,7 +220,7 @@ void palramp(Program& p) {
   hidePanel(p, {"palhint", "palramp"});
 }
 
-void paleditclose(Program& p) {
+void paleditclose(Desktop& p) {
   emptyBoxes(p, {"palnuma",   "palstepa",   "palreda",   "palgreena", "palbluea",   "palnumb",
                  "palstepb",  "palredb",    "palgreenb", "palblueb",  "bgredbox",   "bggreenbox",
                  "bgbluebox", "rampfirst",  "ramplast",  "rampred1",  "rampgreen1", "rampblue1",
@@ -229,10 +229,10 @@ void paleditclose(Program& p) {
   hidePanel(p, {"palhint", "palramp", "palnamebox", "palsavego", "palloadgo"});
 }
 
-void palsaveask(Program& p) { openPanel(p, kSavePrompt); }
-void palloadask(Program& p) { openPanel(p, kLoadPrompt); }
+void palsaveask(Desktop& p) { openPanel(p, kSavePrompt); }
+void palloadask(Desktop& p) { openPanel(p, kLoadPrompt); }
 
-void palsavego(Program& p) { paletteByName(p, savepalette); }
-void palloadgo(Program& p) { paletteByName(p, getpalette); }
+void palsavego(Desktop& p) { paletteByName(p, savepalette); }
+void palloadgo(Desktop& p) { paletteByName(p, getpalette); }
 
 }  // namespace gp

@@ -8,7 +8,7 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // The boxes of one editable entry: its number, its step, and its red, green and blue.
 struct PaletteEntryBoxes {
@@ -28,51 +28,51 @@ enum class PaletteComponent { Red, Green, Blue };
 // One step of a component of the entry in `set`'s entry box by the number in its step box:
 // down (`up` false) and then 0 if below 0, or up and then 255 if above 255. The new value,
 // as text, goes into the component's box.
-void paletteStep(Program& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up);
+void paletteStep(Desktop& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up);
 
 // The twelve steps: component, direction and entry set.
-void palredminusa(Program& p);
-void palredplusa(Program& p);
-void palblueminusa(Program& p);
-void palblueplusa(Program& p);
-void palgreenminusa(Program& p);
-void palgreenplusa(Program& p);
-void palredminusb(Program& p);
-void palredplusb(Program& p);
-void palblueminusb(Program& p);
-void palblueplusb(Program& p);
-void palgreenminusb(Program& p);
-void palgreenplusb(Program& p);
+void palredminusa(Desktop& p);
+void palredplusa(Desktop& p);
+void palblueminusa(Desktop& p);
+void palblueplusa(Desktop& p);
+void palgreenminusa(Desktop& p);
+void palgreenplusa(Desktop& p);
+void palredminusb(Desktop& p);
+void palredplusb(Desktop& p);
+void palblueminusb(Desktop& p);
+void palblueplusb(Desktop& p);
+void palgreenminusb(Desktop& p);
+void palgreenplusb(Desktop& p);
 
 // The entry in the set's entry box := its red, green and blue boxes.
-void palentrya(Program& p);
-void palentryb(Program& p);
+void palentrya(Desktop& p);
+void palentryb(Desktop& p);
 
 // The background colour := bgredbox, bggreenbox, bgbluebox; closes the ramp hint; clears the
 // drawing area in the new colour.
-void bgcolorentry(Program& p);
+void bgcolorentry(Desktop& p);
 
 // The text of the ramp hint.
 inline constexpr const char* kRampHint =
     " start color < end color                           start RGB's > end RGB's";
 // Shows the hint and the ramp button.
-void palramphint(Program& p);
+void palramphint(Desktop& p);
 // Sets the first and last entries of the ramp to their typed colours and recomputes the
 // entries after the first up to the last (none above 236 when the first is at most 236);
 // then hides the hint and the ramp button. A first entry equal to the last is refused.
-void palramp(Program& p);
+void palramp(Desktop& p);
 
 // Empties every box of the editor and hides what its buttons open: the ramp hint and button
 // and the palette-name prompt. The rest of the editor stays shown.
-void paleditclose(Program& p);
+void paleditclose(Desktop& p);
 
 // Show the palette-name box with the save or the load button; the focus goes into the box.
-void palsaveask(Program& p);
-void palloadask(Program& p);
+void palsaveask(Desktop& p);
+void palloadask(Desktop& p);
 // palname := the palette-name box; then the palette is saved or loaded (nothing repainted),
 // and the prompt is closed and emptied. A failure is reported and keeps palname and the
 // prompt as they were.
-void palsavego(Program& p);
-void palloadgo(Program& p);
+void palsavego(Desktop& p);
+void palloadgo(Desktop& p);
 
 }  // namespace gp

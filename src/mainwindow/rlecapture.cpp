@@ -10,7 +10,7 @@
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
 #include "platform/recordfile.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "toolbox/toolbox.h"
 
 namespace gp {
@@ -24,14 +24,14 @@ constexpr double kLargestColour = 16777215;  // 255 + 256 x 255 + 65536 x 255
 constexpr std::size_t kMostRecords =
     static_cast<std::size_t>(kRunLengthColumns) * static_cast<std::size_t>(kRunLengthRows);
 
-void showToolPrompt(Program& p, bool shown) {
+void showToolPrompt(Desktop& p, bool shown) {
   if (!p.hasToolbox()) return;
   Toolbox& t = p.toolbox();
   for (const char* name : {"rleprompt", "capsrlesave", "capsrleshow"}) t.setShown(name, shown);
 }
 
 // caps/<capbox text>; nullopt, reported, for a name that is not a plain file name.
-std::optional<std::filesystem::path> runLengthFile(Program& p, const char* what) {
+std::optional<std::filesystem::path> runLengthFile(Desktop& p, const char* what) {
   const std::string& name = p.tarvel().capbox.text;
   std::optional<std::filesystem::path> path = p.work.file("caps", name);
   if (!path) {
@@ -73,9 +73,9 @@ bool wholeNumber(float v) { return std::isfinite(v) && std::floor(v) == v; }
 
 }  // namespace
 
-void hideRunLengthPrompt(Program& p) { showToolPrompt(p, false); }
+void hideRunLengthPrompt(Desktop& p) { showToolPrompt(p, false); }
 
-void closeRunLengthPrompt(Program& p) {
+void closeRunLengthPrompt(Desktop& p) {
   Tarvel& t = p.tarvel();
   t.capbox.text.clear();
   hideRunLengthPrompt(p);
@@ -83,7 +83,7 @@ void closeRunLengthPrompt(Program& p) {
   t.capbox.visible = false;
 }
 
-void oldcapshowa(Program& p) {
+void oldcapshowa(Desktop& p) {
   if (p.hasToolbox()) {
     Toolbox& tools = p.toolbox();
     tools.setShown("rleprompt", true);
@@ -95,9 +95,9 @@ void oldcapshowa(Program& p) {
   t.setFocus(t.capbox);
 }
 
-void oldcapshowb(Program& p) { oldcapshowa(p); }
+void oldcapshowb(Desktop& p) { oldcapshowa(p); }
 
-void oldcaptoggle(Program& p) {
+void oldcaptoggle(Desktop& p) {
   if (p.hasToolbox()) {
     Toolbox& tools = p.toolbox();
     tools.setShown("capsrlesave", false);
@@ -107,7 +107,7 @@ void oldcaptoggle(Program& p) {
   t.setFocus(t.capbox);
 }
 
-void capsrlesave(Program& p) {
+void capsrlesave(Desktop& p) {
   const char* what = "Run-length capture";
   const std::optional<std::filesystem::path> path = runLengthFile(p, what);
   if (!path) return;
@@ -126,7 +126,7 @@ void capsrlesave(Program& p) {
   closeRunLengthPrompt(p);
 }
 
-void capsrleshow(Program& p) {
+void capsrleshow(Desktop& p) {
   const char* what = "Run-length replay";
   const std::optional<std::filesystem::path> path = runLengthFile(p, what);
   if (!path) return;

@@ -5,7 +5,7 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // File layout: 10-byte little-endian records numbered from 1, no header: a 16-bit 0, the run's
 // colour r + 256 g + 65536 b as a 32-bit float (-1 for a point outside the drawing area), the
@@ -17,24 +17,24 @@ constexpr int kRunLengthRecordBytes = 10;
 
 // Show the name prompt (the label and the save button of the Tools window) with the main
 // window's capbox and capescapebtn; the focus goes into capbox. The two are the same.
-void oldcapshowa(Program& p);
-void oldcapshowb(Program& p);
+void oldcapshowa(Desktop& p);
+void oldcapshowb(Desktop& p);
 // Turns the prompt to replaying: hides the save button, shows the replay button, focus into
 // capbox.
-void oldcaptoggle(Program& p);
+void oldcaptoggle(Desktop& p);
 // Writes the drawing area to caps/<capbox text>, over an existing file record by record
 // (records beyond the new end stay). A name that is not a plain file name, or a file that
 // cannot be written, is reported and keeps the prompt open with its name.
-void capsrlesave(Program& p);
+void capsrlesave(Desktop& p);
 // Replays caps/<capbox text> onto the drawing area. A refused name or a file that cannot be
 // opened is reported and keeps the prompt open; a record that the writer never writes, or a
 // file that ends early, stops the replay there, reported, and what was drawn stays.
-void capsrleshow(Program& p);
+void capsrleshow(Desktop& p);
 
 // Empties capbox and hides the prompt: the Tools window's label and both buttons, capbox and
 // capescapebtn.
-void closeRunLengthPrompt(Program& p);
+void closeRunLengthPrompt(Desktop& p);
 // Hides the Tools window's part of the prompt (the label and both buttons), if it has one.
-void hideRunLengthPrompt(Program& p);
+void hideRunLengthPrompt(Desktop& p);
 
 }  // namespace gp

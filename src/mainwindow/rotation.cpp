@@ -8,7 +8,7 @@
 #include "mainwindow/tarvel.h"
 #include "mainwindow/viewpanel.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 
 namespace gp {
 
@@ -56,14 +56,14 @@ bool ended(const ViewState& s, int side) {
 }
 
 // The eye x and y as the boxes show them: their leading numbers, 0 when there is none.
-void readBack(Program& p) {
+void readBack(Desktop& p) {
   Tarvel& t = p.tarvel();
   p.view.rotlastx = leadingNumber(t.perptxtx.text);
   p.view.rotlasty = leadingNumber(t.perptxty.text);
 }
 
 // The side change at the end of `side`: the read-back value and its box take the limit.
-int changeSide(Program& p, int side, Travel sense) {
+int changeSide(Desktop& p, int side, Travel sense) {
   const Side& d = kSides[static_cast<std::size_t>(side)];
   Tarvel& t = p.tarvel();
   if (d.movesX) {
@@ -78,7 +78,7 @@ int changeSide(Program& p, int side, Travel sense) {
   return next;
 }
 
-void step(Program& p, Travel sense) {
+void step(Desktop& p, Travel sense) {
   Tarvel& t = p.tarvel();
   ViewState& s = p.view;
   if (sense == Travel::Leftward) {
@@ -114,7 +114,7 @@ void step(Program& p, Travel sense) {
 
 }  // namespace
 
-void activateleftbtn_Click(Program& p) {
+void activateleftbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   const std::array<forms::TextBox*, 4> boxes{&t.perptxtz, &t.magtxt, &t.verttxt, &t.horiztxt};
   std::array<ViewEntry, 4> read;
@@ -145,10 +145,10 @@ void activateleftbtn_Click(Program& p) {
   fullRedrawRelative(p, v, ViewRow::Activate);
 }
 
-void rotleftbtn_Click(Program& p) { step(p, Travel::Leftward); }
-void rotrightbtn_Click(Program& p) { step(p, Travel::Rightward); }
+void rotleftbtn_Click(Desktop& p) { step(p, Travel::Leftward); }
+void rotrightbtn_Click(Desktop& p) { step(p, Travel::Rightward); }
 
-void activaterightbtn_Click(Program& p) {
+void activaterightbtn_Click(Desktop& p) {
   ViewState& s = p.view;
   const double a = s.rotlastx, b = s.rotlasty;
   if (b <= -kLimit && a < kLimit) s.rotside = 3;
@@ -161,7 +161,7 @@ void activaterightbtn_Click(Program& p) {
   t.reactivateleftbtn.visible = true;
 }
 
-void reactivateleftbtn_Click(Program& p) {
+void reactivateleftbtn_Click(Desktop& p) {
   ViewState& s = p.view;
   const double a = s.rotlastx, b = s.rotlasty;
   if (a > -kLimit && b <= -kLimit) s.rotside = 1;
@@ -174,11 +174,11 @@ void reactivateleftbtn_Click(Program& p) {
 }
 
 void attachRotation(Tarvel& t) {
-  forms::bindClick(t.activateleftbtn, activateleftbtn_Click);
-  forms::bindClick(t.rotleftbtn, rotleftbtn_Click);
-  forms::bindClick(t.rotrightbtn, rotrightbtn_Click);
-  forms::bindClick(t.activaterightbtn, activaterightbtn_Click);
-  forms::bindClick(t.reactivateleftbtn, reactivateleftbtn_Click);
+  bindClick(t.activateleftbtn, activateleftbtn_Click);
+  bindClick(t.rotleftbtn, rotleftbtn_Click);
+  bindClick(t.rotrightbtn, rotrightbtn_Click);
+  bindClick(t.activaterightbtn, activaterightbtn_Click);
+  bindClick(t.reactivateleftbtn, reactivateleftbtn_Click);
   t.rotleftbtn.picture = rotleftPicture();
   t.rotrightbtn.picture = rotrightPicture();
   // The other view-changing control beside these: "Quick view change".

@@ -14,7 +14,7 @@
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "scene/scene.h"
 
 namespace gp {
@@ -31,7 +31,7 @@ const char* const kAutoHint =
     " This routine also works for roofs and panels, without any need for final tweaking.\n";
 
 // The user's folders; the program writes into them, so start-up makes the missing ones.
-void makeUserFolders(Program& p) {
+void makeUserFolders(Desktop& p) {
   for (const char* name : {"designs", "bmps", "nonuser", "caps"}) {
     std::filesystem::path dir = p.work.folder(name);
     std::error_code ec;
@@ -50,7 +50,7 @@ void setVisible(std::initializer_list<forms::Control*> controls, bool visible) {
 
 }  // namespace
 
-Tarvel::Tarvel(Program& program)
+Tarvel::Tarvel(Desktop& program)
     : forms::Window(program, "tarvel", "Tesmor Girder and Panel", {150, 435, 15330, 10605}) {
   setVisible({&floorlist, &designfileslist, &killfilebtn, &closefilelistbtn, &escapefilelistbtn,
               &autofile, &autofile1, &autofile2, &autofile3, &autofile4, &autofile5,
@@ -67,18 +67,18 @@ Tarvel::Tarvel(Program& program)
   autohintbox.multiLine = true;
   autohintbox.text = kAutoHint;
 
-  forms::bindClick(shopfm, shopfm_Click);
-  forms::bindClick(hidpfm, hidpfm_Click);
-  forms::bindClick(incrementbtn, incrementbtn_Click);
-  forms::bindClick(incrementlist, incrementlist_Click);
-  forms::bindClick(magincbtn, magincbtn_Click);
-  forms::bindClick(magincbox, magincbox_Click);
-  forms::bindClick(rotincbtn, rotincbtn_Click);
-  forms::bindClick(rotincbox, rotincbox_Click);
-  forms::bindClick(fillscreen, fillscreen_Click);
-  forms::bindClick(exitbtn, exitbtn_Click);
-  forms::bindClick(groupbtn, groupbtn_Click);
-  forms::bindClick(displaycubebtn, displaycubebtn_Click);
+  bindClick(shopfm, shopfm_Click);
+  bindClick(hidpfm, hidpfm_Click);
+  bindClick(incrementbtn, incrementbtn_Click);
+  bindClick(incrementlist, incrementlist_Click);
+  bindClick(magincbtn, magincbtn_Click);
+  bindClick(magincbox, magincbox_Click);
+  bindClick(rotincbtn, rotincbtn_Click);
+  bindClick(rotincbox, rotincbox_Click);
+  bindClick(fillscreen, fillscreen_Click);
+  bindClick(exitbtn, exitbtn_Click);
+  bindClick(groupbtn, groupbtn_Click);
+  bindClick(displaycubebtn, displaycubebtn_Click);
   attachViewPanel(*this);
 
   attachPlacementControls(*this);
@@ -89,7 +89,7 @@ Tarvel::Tarvel(Program& program)
 }
 
 void Tarvel::formLoad() {
-  Program& p = program();
+  Desktop& p = desktopOf(*this);
   for (const char* item : {"500", "300", "100", "50", "10", "5", "1", ".1", ".01 ", " "}) {
     incrementlist.addItem(item);
   }
@@ -102,14 +102,14 @@ void Tarvel::formLoad() {
   makeUserFolders(p);
   for (forms::FileList* list : {&designfileslist, &bmplistbox, &autofile, &autofile1, &autofile2,
                                 &autofile3, &autofile4, &autofile5}) {
-    list->folder = list == &bmplistbox ? "bmps" : "designs";
+    list->folder = p.work.folder(list == &bmplistbox ? "bmps" : "designs");
     list->refresh();
   }
 
   loadstart(p.engine());
 }
 
-void Tarvel::closeByFrame() { exitbtn_Click(program()); }
+void Tarvel::closeByFrame() { exitbtn_Click(desktopOf(*this)); }
 
 namespace {
 
@@ -124,22 +124,22 @@ void showViewBoxes(Tarvel& t, bool shown) {
 
 }  // namespace
 
-void shopfm_Click(Program& p) { showViewBoxes(p.tarvel(), true); }
-void hidpfm_Click(Program& p) { showViewBoxes(p.tarvel(), false); }
+void shopfm_Click(Desktop& p) { showViewBoxes(p.tarvel(), true); }
+void hidpfm_Click(Desktop& p) { showViewBoxes(p.tarvel(), false); }
 
-void incrementbtn_Click(Program& p) { p.tarvel().incrementlist.visible = true; }
-void incrementlist_Click(Program& p) { p.tarvel().incrementlist.visible = false; }
-void magincbtn_Click(Program& p) { p.tarvel().magincbox.visible = true; }
-void magincbox_Click(Program& p) { p.tarvel().magincbox.visible = false; }
-void rotincbtn_Click(Program& p) { p.tarvel().rotincbox.visible = true; }
-void rotincbox_Click(Program& p) { p.tarvel().rotincbox.visible = false; }
+void incrementbtn_Click(Desktop& p) { p.tarvel().incrementlist.visible = true; }
+void incrementlist_Click(Desktop& p) { p.tarvel().incrementlist.visible = false; }
+void magincbtn_Click(Desktop& p) { p.tarvel().magincbox.visible = true; }
+void magincbox_Click(Desktop& p) { p.tarvel().magincbox.visible = false; }
+void rotincbtn_Click(Desktop& p) { p.tarvel().rotincbox.visible = true; }
+void rotincbox_Click(Desktop& p) { p.tarvel().rotincbox.visible = false; }
 
-void fillscreen_Click(Program& p) { clearWithLines(p, 1450, 1010); }
+void fillscreen_Click(Desktop& p) { clearWithLines(p, 1450, 1010); }
 
 namespace {
 
 // The layout windows hidden; they stay loaded, and the element buttons show them again.
-void hideLayoutWindows(Program& p) {
+void hideLayoutWindows(Desktop& p) {
   p.layoutpanels().hide();
   p.layoutgirder().hide();
   p.layoutroof().hide();
@@ -147,17 +147,17 @@ void hideLayoutWindows(Program& p) {
 
 }  // namespace
 
-void groupbtn_Click(Program& p) {
+void groupbtn_Click(Desktop& p) {
   hideLayoutWindows(p);
   reloadStartGroups(p.engine());
 }
 
-void displaycubebtn_Click(Program& p) {
+void displaycubebtn_Click(Desktop& p) {
   hideLayoutWindows(p);
   loadCubeFile(p.engine());
 }
 
-void exitbtn_Click(Program& p) {
+void exitbtn_Click(Desktop& p) {
   // Only windows already created are closed; closing creates none.
   for (const char* name : {"startform", "tarvel", "easyviews", "instructions", "layoutgirder",
                            "layoutpanels", "layoutroof", "toolbox"}) {

@@ -5,23 +5,25 @@
 
 namespace gp {
 
+class Desktop;
+
 // Handlers of the main window's own panels.
-void shopfm_Click(Program& p);      // "show       perp foc mag"
-void hidpfm_Click(Program& p);      // "  hide         pfm"
-void incrementbtn_Click(Program& p);
-void incrementlist_Click(Program& p);
-void magincbtn_Click(Program& p);
-void magincbox_Click(Program& p);
-void rotincbtn_Click(Program& p);
-void rotincbox_Click(Program& p);
-void fillscreen_Click(Program& p);  // "Clear screen"
-void exitbtn_Click(Program& p);     // "Exit"
-void groupbtn_Click(Program& p);       // "Display markers"
-void displaycubebtn_Click(Program& p); // "Display cube"
+void shopfm_Click(Desktop& p);      // "show       perp foc mag"
+void hidpfm_Click(Desktop& p);      // "  hide         pfm"
+void incrementbtn_Click(Desktop& p);
+void incrementlist_Click(Desktop& p);
+void magincbtn_Click(Desktop& p);
+void magincbox_Click(Desktop& p);
+void rotincbtn_Click(Desktop& p);
+void rotincbox_Click(Desktop& p);
+void fillscreen_Click(Desktop& p);  // "Clear screen"
+void exitbtn_Click(Desktop& p);     // "Exit"
+void groupbtn_Click(Desktop& p);       // "Display markers"
+void displaycubebtn_Click(Desktop& p); // "Display cube"
 
 class Tarvel : public forms::Window {
  public:
-  explicit Tarvel(Program& program);
+  explicit Tarvel(Desktop& program);
 
   // The load handler, run once at start-up.
   void formLoad();

@@ -5,7 +5,7 @@
 #include "mainwindow/easyviews.h"
 #include "mainwindow/tarvel.h"
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/render.h"
 
 namespace gp {
@@ -30,7 +30,7 @@ void keepText(TypedText& slot, const ViewEntry& entry) {
 std::string cut(double value, std::size_t n) { return cutText(numberText(value), n); }
 
 // Step 2 of the full-redraw sequence: the caller's view values, then the saved eye.
-void storeView(Program& p, const ViewEntries& v) {
+void storeView(Desktop& p, const ViewEntries& v) {
   ViewState& s = p.view;
   s.perpx = v.perpx.number;
   s.perpy = v.perpy.number;
@@ -168,7 +168,7 @@ AxisValues axisValues(ViewAxis axis) {
           StepRepaint::MoveZ};
 }
 
-void shiftStep(Program& p, bool vertical, double dir) {
+void shiftStep(Desktop& p, bool vertical, double dir) {
   ViewState& s = p.view;
   s.shiftstep = readIncrement(p.tarvel().incrementlist, 50);
   std::string old = cutText(vertical ? vshiftText(p) : hshiftText(p), 5);
@@ -191,25 +191,25 @@ std::optional<ViewEntry> viewEntryFromText(const std::string& text) {
   return ViewEntry{*v, text};
 }
 
-std::string focusxText(const Program& p) { return shownText(p.view.focusxtext, p.view.focusx); }
-std::string focusyText(const Program& p) { return shownText(p.view.focusytext, p.view.focusy); }
-std::string focuszText(const Program& p) { return shownText(p.view.focusztext, p.view.focusz); }
-std::string vshiftText(const Program& p) { return shownText(p.view.vshifttext, p.view.vshift); }
-std::string hshiftText(const Program& p) { return shownText(p.view.hshifttext, p.view.hshift); }
+std::string focusxText(const Desktop& p) { return shownText(p.view.focusxtext, p.view.focusx); }
+std::string focusyText(const Desktop& p) { return shownText(p.view.focusytext, p.view.focusy); }
+std::string focuszText(const Desktop& p) { return shownText(p.view.focusztext, p.view.focusz); }
+std::string vshiftText(const Desktop& p) { return shownText(p.view.vshifttext, p.view.vshift); }
+std::string hshiftText(const Desktop& p) { return shownText(p.view.hshifttext, p.view.hshift); }
 
 double readIncrement(const forms::ListControl& list, double fallback) {
   double v = leadingNumber(list.selected());
   return v == 0 ? fallback : v;
 }
 
-bool centreOnce(Program& p) {
+bool centreOnce(Desktop& p) {
   if (p.view.centred != Centred::Pending) return false;
   p.view.centred = Centred::Done;
   centerscene(p.engine());
   return true;
 }
 
-void eyeStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
+void eyeStep(Desktop& p, ViewAxis axis, double dir, ViewRow row) {
   ViewState& s = p.view;
   const AxisValues a = axisValues(axis);
   s.movestep = readIncrement(p.tarvel().incrementlist, 100);
@@ -218,7 +218,7 @@ void eyeStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
   stepRepaint(p, row);
 }
 
-void focalStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
+void focalStep(Desktop& p, ViewAxis axis, double dir, ViewRow row) {
   ViewState& s = p.view;
   const AxisValues a = axisValues(axis);
   s.focusstep = readIncrement(p.tarvel().incrementlist, 50);
@@ -231,7 +231,7 @@ void focalStep(Program& p, ViewAxis axis, double dir, ViewRow row) {
   stepRepaint(p, row, a.move);
 }
 
-void magnifyStep(Program& p, double dir, ViewRow row) {
+void magnifyStep(Desktop& p, double dir, ViewRow row) {
   ViewState& s = p.view;
   s.magstep = readIncrement(p.tarvel().magincbox, 0.001);
   s.mag = s.mag + dir * (10 * s.magstep);
@@ -239,7 +239,7 @@ void magnifyStep(Program& p, double dir, ViewRow row) {
   stepRepaint(p, row);
 }
 
-void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
+void stepRepaint(Desktop& p, ViewRow row, StepRepaint repaint) {
   ViewState& s = p.view;
   s.upready = UpPoint::Stale;
   bool centredNow = centreOnce(p);
@@ -255,7 +255,7 @@ void stepRepaint(Program& p, ViewRow row, StepRepaint repaint) {
   viewBoxRefresh(p, row);
 }
 
-void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
+void fullRedrawRelative(Desktop& p, const ViewEntries& view, ViewRow row) {
   ViewState& s = p.view;
   storeView(p, view);
   wirepaint(p.engine());
@@ -269,7 +269,7 @@ void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row) {
   viewBoxRefresh(p, row);
 }
 
-void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int clearRight,
+void fullRedrawAbsolute(Desktop& p, const ViewEntries& view, ViewRow row, int clearRight,
                         int clearBottom) {
   ViewState& s = p.view;
   s.relflag = EyeFrame::Absolute;
@@ -281,7 +281,7 @@ void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int cl
   viewBoxRefresh(p, row);
 }
 
-void viewBoxRefresh(Program& p, ViewRow row) {
+void viewBoxRefresh(Desktop& p, ViewRow row) {
   const RefreshRow r = refreshRow(row);
   const ViewState& s = p.view;
   Tarvel& t = p.tarvel();
@@ -309,7 +309,7 @@ void viewBoxRefresh(Program& p, ViewRow row) {
   }
 }
 
-void copyToQuickView(Program& p) {
+void copyToQuickView(Desktop& p) {
   Tarvel& t = p.tarvel();
   Easyviews& e = p.easyviews();
   e.efocusxbox.text = t.focustxtx.text;
@@ -320,7 +320,7 @@ void copyToQuickView(Program& p) {
   e.eperpzbox.text = t.perptxtz.text;
 }
 
-void clearWithLines(Program& p, int right, int bottom) {
+void clearWithLines(Desktop& p, int right, int bottom) {
   Canvas& c = p.viewport();
   const Colour bg = backgroundColour(p.scene);
   for (int y = 1; y <= bottom; ++y) {
@@ -328,7 +328,7 @@ void clearWithLines(Program& p, int right, int bottom) {
   }
 }
 
-void defaultviewbtn_Click(Program& p) {
+void defaultviewbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   p.view.rotside = 1;
   t.rotleftbtn.visible = false;
@@ -346,18 +346,18 @@ void defaultviewbtn_Click(Program& p) {
   fullRedrawRelative(p, v, ViewRow::DefaultView);
 }
 
-void vertfocusminusbtn_Click(Program& p) { focalStep(p, ViewAxis::Z, -1, ViewRow::VertFocus); }
-void vertfocusplusbtn_Click(Program& p) { focalStep(p, ViewAxis::Z, 1, ViewRow::VertFocus); }
-void vertperpminusbtn_Click(Program& p) { eyeStep(p, ViewAxis::Z, -1, ViewRow::VertPerp); }
-void vertperpplusbtn_Click(Program& p) { eyeStep(p, ViewAxis::Z, 1, ViewRow::VertPerp); }
-void magminusbtn_Click(Program& p) { magnifyStep(p, -1, ViewRow::Magnification); }
-void magplusbtn_Click(Program& p) { magnifyStep(p, 1, ViewRow::Magnification); }
-void vertinc_Click(Program& p) { shiftStep(p, true, 1); }
-void vertdec_Click(Program& p) { shiftStep(p, true, -1); }
-void horizinc_Click(Program& p) { shiftStep(p, false, 1); }
-void horizdec_Click(Program& p) { shiftStep(p, false, -1); }
+void vertfocusminusbtn_Click(Desktop& p) { focalStep(p, ViewAxis::Z, -1, ViewRow::VertFocus); }
+void vertfocusplusbtn_Click(Desktop& p) { focalStep(p, ViewAxis::Z, 1, ViewRow::VertFocus); }
+void vertperpminusbtn_Click(Desktop& p) { eyeStep(p, ViewAxis::Z, -1, ViewRow::VertPerp); }
+void vertperpplusbtn_Click(Desktop& p) { eyeStep(p, ViewAxis::Z, 1, ViewRow::VertPerp); }
+void magminusbtn_Click(Desktop& p) { magnifyStep(p, -1, ViewRow::Magnification); }
+void magplusbtn_Click(Desktop& p) { magnifyStep(p, 1, ViewRow::Magnification); }
+void vertinc_Click(Desktop& p) { shiftStep(p, true, 1); }
+void vertdec_Click(Desktop& p) { shiftStep(p, true, -1); }
+void horizinc_Click(Desktop& p) { shiftStep(p, false, 1); }
+void horizdec_Click(Desktop& p) { shiftStep(p, false, -1); }
 
-void cventerbtn_Click(Program& p) {
+void cventerbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
   struct Box {
     forms::TextBox* box;
@@ -391,18 +391,18 @@ void cventerbtn_Click(Program& p) {
 }
 
 void attachViewPanel(Tarvel& t) {
-  forms::bindClick(t.defaultviewbtn, defaultviewbtn_Click);
-  forms::bindClick(t.vertfocusminusbtn, vertfocusminusbtn_Click);
-  forms::bindClick(t.vertfocusplusbtn, vertfocusplusbtn_Click);
-  forms::bindClick(t.vertperpminusbtn, vertperpminusbtn_Click);
-  forms::bindClick(t.vertperpplusbtn, vertperpplusbtn_Click);
-  forms::bindClick(t.magminusbtn, magminusbtn_Click);
-  forms::bindClick(t.magplusbtn, magplusbtn_Click);
-  forms::bindClick(t.vertinc, vertinc_Click);
-  forms::bindClick(t.vertdec, vertdec_Click);
-  forms::bindClick(t.horizinc, horizinc_Click);
-  forms::bindClick(t.horizdec, horizdec_Click);
-  forms::bindClick(t.cventerbtn, cventerbtn_Click);
+  bindClick(t.defaultviewbtn, defaultviewbtn_Click);
+  bindClick(t.vertfocusminusbtn, vertfocusminusbtn_Click);
+  bindClick(t.vertfocusplusbtn, vertfocusplusbtn_Click);
+  bindClick(t.vertperpminusbtn, vertperpminusbtn_Click);
+  bindClick(t.vertperpplusbtn, vertperpplusbtn_Click);
+  bindClick(t.magminusbtn, magminusbtn_Click);
+  bindClick(t.magplusbtn, magplusbtn_Click);
+  bindClick(t.vertinc, vertinc_Click);
+  bindClick(t.vertdec, vertdec_Click);
+  bindClick(t.horizinc, horizinc_Click);
+  bindClick(t.horizdec, horizdec_Click);
+  bindClick(t.cventerbtn, cventerbtn_Click);
 }
 
 }  // namespace gp

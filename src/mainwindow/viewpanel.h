@@ -9,7 +9,7 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 class Tarvel;
 
 // One view value as a caller stores it: a number, or a text taken from a box as it stands
@@ -48,65 +48,65 @@ enum class ViewAxis { X, Y, Z };
 std::optional<ViewEntry> viewEntryFromText(const std::string& text);
 
 // The text of a view value as the boxes show it: the text still typed, else its number's text.
-std::string focusxText(const Program& p);
-std::string focusyText(const Program& p);
-std::string focuszText(const Program& p);
-std::string vshiftText(const Program& p);
-std::string hshiftText(const Program& p);
+std::string focusxText(const Desktop& p);
+std::string focusyText(const Desktop& p);
+std::string focuszText(const Desktop& p);
+std::string vshiftText(const Desktop& p);
+std::string hshiftText(const Desktop& p);
 
 // An increment: the leading number of the list's selected item; `fallback` when that is 0.
 double readIncrement(const forms::ListControl& list, double fallback);
 
 // The once-only centring: when `centred` is 0, sets it to 1 and runs centerscene. True when
 // it ran.
-bool centreOnce(Program& p);
+bool centreOnce(Desktop& p);
 
 // The step-repaint sequence after the caller has changed the view values: upready := 0, the
 // once-only centring, the repaint (a scene move is not made when the centring has just put
 // the scene into the new frame), the shown eye where the row has it, and the row's refresh.
-void stepRepaint(Program& p, ViewRow row, StepRepaint repaint = StepRepaint::Redraw);
+void stepRepaint(Desktop& p, ViewRow row, StepRepaint repaint = StepRepaint::Redraw);
 
 // The steps of one view value, each followed by the step-repaint sequence with `row`.
 // The eye (relative to the focal point) along `axis` by `dir` x movestep, read from
 // incrementlist (default 100); its saved copy follows.
-void eyeStep(Program& p, ViewAxis axis, double dir, ViewRow row);
+void eyeStep(Desktop& p, ViewAxis axis, double dir, ViewRow row);
 // The focal point along `axis` by `dir` x focusstep, read from incrementlist (default 50),
 // with the relative eye moved the opposite way so that the eye stays where it stands; the
 // scene follows by the signed movestep on that axis.
-void focalStep(Program& p, ViewAxis axis, double dir, ViewRow row);
+void focalStep(Desktop& p, ViewAxis axis, double dir, ViewRow row);
 // The magnification by `dir` x 10 x magstep, read from magincbox (default 0.001).
-void magnifyStep(Program& p, double dir, ViewRow row);
+void magnifyStep(Desktop& p, double dir, ViewRow row);
 
 // The full-redraw sequence. Relative callers (Default view, Activate) store their eye as an
 // offset from the focal point; absolute callers (SET, Display image) restore the scene first
 // and clear the drawing area with lines from (1, y) to (clearRight, y), y = 1 .. clearBottom.
-void fullRedrawRelative(Program& p, const ViewEntries& view, ViewRow row);
-void fullRedrawAbsolute(Program& p, const ViewEntries& view, ViewRow row, int clearRight,
+void fullRedrawRelative(Desktop& p, const ViewEntries& view, ViewRow row);
+void fullRedrawAbsolute(Desktop& p, const ViewEntries& view, ViewRow row, int clearRight,
                         int clearBottom);
 
 // The view-box refresh of one row (the copy into the quick-view boxes included where the row
 // has it).
-void viewBoxRefresh(Program& p, ViewRow row);
+void viewBoxRefresh(Desktop& p, ViewRow row);
 
 // The copy of the six view boxes into the quick-view window's boxes.
-void copyToQuickView(Program& p);
+void copyToQuickView(Desktop& p);
 
 // Lines from (1, y) to (right, y) in the background colour, y = 1 .. bottom.
-void clearWithLines(Program& p, int right, int bottom);
+void clearWithLines(Desktop& p, int right, int bottom);
 
 // The handlers.
-void defaultviewbtn_Click(Program& p);
-void vertfocusminusbtn_Click(Program& p);
-void vertfocusplusbtn_Click(Program& p);
-void vertperpminusbtn_Click(Program& p);
-void vertperpplusbtn_Click(Program& p);
-void magminusbtn_Click(Program& p);
-void magplusbtn_Click(Program& p);
-void vertinc_Click(Program& p);
-void vertdec_Click(Program& p);
-void horizinc_Click(Program& p);
-void horizdec_Click(Program& p);
-void cventerbtn_Click(Program& p);
+void defaultviewbtn_Click(Desktop& p);
+void vertfocusminusbtn_Click(Desktop& p);
+void vertfocusplusbtn_Click(Desktop& p);
+void vertperpminusbtn_Click(Desktop& p);
+void vertperpplusbtn_Click(Desktop& p);
+void magminusbtn_Click(Desktop& p);
+void magplusbtn_Click(Desktop& p);
+void vertinc_Click(Desktop& p);
+void vertdec_Click(Desktop& p);
+void horizinc_Click(Desktop& p);
+void horizdec_Click(Desktop& p);
+void cventerbtn_Click(Desktop& p);
 
 // Connects the view panel's buttons of the main window.
 void attachViewPanel(Tarvel& tarvel);

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/files.h"
-#include "program.h"
 
 namespace gp::forms {
 
@@ -55,9 +54,7 @@ FileList::FileList(Window& owner, std::string name, Rect r)
     : ListControl(owner, std::move(name), Kind::FileList, r) {}
 
 void FileList::refresh() {
-  std::filesystem::path dir = folder;
-  if (dir.is_relative()) dir = window().program().work.root() / dir;
-  items = listRegularFiles(dir);
+  items = listRegularFiles(folder);
   listIndex = -1;
 }
 
@@ -78,13 +75,8 @@ FrameShape::FrameShape(Window& owner, std::string name, Rect r, Colour border, C
   foreColour = border;
 }
 
-void bindClick(Control& control, void (*handler)(Program&)) {
-  Program& p = control.window().program();
-  control.onClick = [&p, handler] { handler(p); };
-}
-
-Window::Window(Program& program, std::string name, std::string caption_, Rect client_)
-    : caption(std::move(caption_)), client(client_), program_(&program), name_(std::move(name)) {}
+Window::Window(Application& app, std::string name, std::string caption_, Rect client_)
+    : caption(std::move(caption_)), client(client_), app_(&app), name_(std::move(name)) {}
 
 Window::~Window() = default;
 
@@ -95,7 +87,7 @@ void Window::show() {
 void Window::hide() { visible_ = false; }
 
 void Window::refresh() {
-  if (program_->frontEnd) program_->frontEnd->refresh(*this);
+  if (app_->frontEnd) app_->frontEnd->refresh(*this);
 }
 
 Control* Window::find(std::string_view n) const {
@@ -105,11 +97,17 @@ Control* Window::find(std::string_view n) const {
   return nullptr;
 }
 
-void runHandler(Program& program, const std::function<void()>& handler) {
+void Application::end() {
+  if (ended_) return;
+  ended_ = true;
+  if (frontEnd) frontEnd->quit();
+}
+
+void runHandler(Application& app, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    program.report.error(e.what());
+    app.report.error(e.what());
   }
 }
 
@@ -117,7 +115,7 @@ void runClick(Control& control) {
   if (!control.onClick) return;
   // Copied: a handler may replace the control's handler while it runs.
   std::function<void()> handler = control.onClick;
-  runHandler(control.window().program(), handler);
+  runHandler(control.window().app(), handler);
 }
 
 }  // namespace gp::forms

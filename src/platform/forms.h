@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,11 +11,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/report.h"
 
 namespace gp {
-
-class Program;
-
 namespace forms {
 
 constexpr int kTwipsPerPixel = 15;
@@ -120,7 +119,7 @@ class ComboBox : public ListControl {
 class FileList : public ListControl {
  public:
   FileList(Window& owner, std::string name, Rect rect);
-  std::string folder;  // absolute or relative to the working folder
+  std::filesystem::path folder;
   void refresh();
   // The picked file name (no folder), empty when none.
   std::string fileName() const { return selected(); }
@@ -162,18 +161,17 @@ class FrameShape : public Control {
   int widthPx = 1;  // width of the outline
 };
 
-// Makes `handler` the control's click handler, run on the program of its window.
-void bindClick(Control& control, void (*handler)(Program&));
+class Application;
 
 class Window {
  public:
-  Window(Program& program, std::string name, std::string caption, Rect client);
+  Window(Application& app, std::string name, std::string caption, Rect client);
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   const std::string& name() const { return name_; }
-  Program& program() const { return *program_; }
+  Application& app() const { return *app_; }
 
   std::string caption;
   Rect client;              // position on the screen and size of the client area, in twips
@@ -216,7 +214,7 @@ class Window {
 
  private:
   friend class Control;
-  Program* program_;
+  Application* app_;
   std::string name_;
   bool visible_ = false;
   std::uint64_t showCount_ = 0;
@@ -225,9 +223,56 @@ class Window {
   std::vector<std::unique_ptr<Control>> owned_;
 };
 
+// The screen a window is placed on when the front end cannot tell: 1280 x 800 pixels, in twips.
+constexpr Rect kDefaultScreenArea{0, 0, 1280 * kTwipsPerPixel, 800 * kTwipsPerPixel};
+
+// What a front end does for a program: repaint a window at once, show a drawing surface's
+// progress during a long handler, end the run, and tell how much of the screen windows may
+// take.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual void refresh(Window& window) = 0;
+  virtual void flush(Control& control) = 0;
+  virtual void quit() = 0;
+  // The part of the screen that windows may take, in twips.
+  virtual Rect screenArea() const { return kDefaultScreenArea; }
+};
+
+// A program's windows, where its failures are reported and the front end that shows it: what
+// the forms model and a front end need of a program.
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  Reporter report;
+  FrontEnd* frontEnd = nullptr;
+
+  // The main window: the one that ends the run when closed.
+  virtual Window& mainWindow() = 0;
+  // A window by name, created on first reference; null for a name the program has not.
+  virtual Window* window(std::string_view name) = 0;
+  // The windows created so far, in the order they were created.
+  const std::vector<Window*>& windows() const { return windows_; }
+
+  // Starts as the program starts.
+  virtual void start() = 0;
+  // Ends the run (Exit): the front end quits; nothing is written.
+  void end();
+  bool ended() const { return ended_; }
+
+ protected:
+  // Called by the program for each window it creates.
+  void created(Window& window) { windows_.push_back(&window); }
+
+ private:
+  std::vector<Window*> windows_;
+  bool ended_ = false;
+};
+
 // Runs a handler as the user's action does: a failure that escapes it is reported through the
-// program's report, never thrown on to the front end.
-void runHandler(Program& program, const std::function<void()>& handler);
+// application's report, never thrown on to the front end.
+void runHandler(Application& app, const std::function<void()>& handler);
 // Runs `control`'s click handler as a user's click or pick does: nothing when it has none.
 void runClick(Control& control);
 

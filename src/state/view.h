@@ -105,4 +105,13 @@ struct ToolValues {
   bool operator==(const ToolValues&) const = default;
 };
 
+// Names kept by the capture commands: the name typed at the last capture and its view file;
+// the name last picked in the image list and what Display image worked out from it.
+struct CaptureNames {
+  std::string capname, capviewfile;
+  std::string imagefile, imagebase, imageext, imageviewfile, imagebmpfile;
+
+  bool operator==(const CaptureNames&) const = default;
+};
+
 }  // namespace gp

@@ -1,7 +1,7 @@
 // The line, quad-hatch and ruled-surface tools: an open button each, and a panel of boxes
 // whose enter button draws and whose cancel button closes it. Both empty the panel's boxes
 // and hide it; the line tool keeps its colour for the next line.
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/drawtools.h"
 #include "toolbox/groups.h"
 
@@ -15,25 +15,25 @@ const ToolPanel kQuadPanel{{"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "qu
 const ToolPanel kShadePanel{{"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol"},
                             {"entershadebox", "escapeshadebox"}};
 
-void openlinebox(Program& p) { openPanel(p, kLinePanel); }
-void escapelinebox(Program& p) { closePanel(p, kLinePanel, "linecol"); }
-void enterlinebox(Program& p) {
+void openlinebox(Desktop& p) { openPanel(p, kLinePanel); }
+void escapelinebox(Desktop& p) { closePanel(p, kLinePanel, "linecol"); }
+void enterlinebox(Desktop& p) {
   const auto v = panelNumbers(p, kLinePanel);  // point 1, point 2, colour
   closePanel(p, kLinePanel, "linecol");
   drawToolLine(p.engine(), v[0], v[1], v[2]);
 }
 
-void openquadbox(Program& p) { openPanel(p, kQuadPanel); }
-void escapequadbox(Program& p) { closePanel(p, kQuadPanel); }
-void enterquadbox(Program& p) {
+void openquadbox(Desktop& p) { openPanel(p, kQuadPanel); }
+void escapequadbox(Desktop& p) { closePanel(p, kQuadPanel); }
+void enterquadbox(Desktop& p) {
   const auto v = panelNumbers(p, kQuadPanel);  // points 1 to 4, steps, colour
   closePanel(p, kQuadPanel);
   drawQuadHatch(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
-void openshadebox(Program& p) { openPanel(p, kShadePanel); }
-void escapeshadebox(Program& p) { closePanel(p, kShadePanel); }
-void entershadebox(Program& p) {
+void openshadebox(Desktop& p) { openPanel(p, kShadePanel); }
+void escapeshadebox(Desktop& p) { closePanel(p, kShadePanel); }
+void entershadebox(Desktop& p) {
   const auto v = panelNumbers(p, kShadePanel);  // points 1 to 4, count, colour
   closePanel(p, kShadePanel);
   drawRuledSurface(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);

@@ -1,7 +1,7 @@
 // The face-number panel and the single-face tool group.
 #include "toolbox/facepanel.h"
 
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/variants.h"
 #include "toolbox/groups.h"
 
@@ -11,19 +11,19 @@ namespace {
 
 const ToolPanel kFacePanel{{"facenumbox"}, {"enterfacebox", "escapefacebox"}};
 
-void openfacebox(Program& p, double mode) {
+void openfacebox(Desktop& p, double mode) {
   p.tool.facepaintmode = mode;
   openPanel(p, kFacePanel);
 }
 
 }  // namespace
 
-void openfacebox1(Program& p) { openfacebox(p, 1); }
-void openfacebox2(Program& p) { openfacebox(p, 2); }
+void openfacebox1(Desktop& p) { openfacebox(p, 1); }
+void openfacebox2(Desktop& p) { openfacebox(p, 2); }
 
-void escapefacebox(Program& p) { closePanel(p, kFacePanel); }
+void escapefacebox(Desktop& p) { closePanel(p, kFacePanel); }
 
-void enterfacebox(Program& p) {
+void enterfacebox(Desktop& p) {
   p.scene.facenum = boxNumber(p, "facenumbox");
   closePanel(p, kFacePanel);
   if (p.tool.facepaintmode == 1) {
@@ -39,7 +39,7 @@ const ToolGroup& singleFaceGroup() {
       "One face by its number",
       {
           toolButton("hatchface", "Hatch the last face number, shaded by orientation",
-                     [](Program& p) { hatchface(p.engine()); })
+                     [](Desktop& p) { hatchface(p.engine()); })
               .wide(2),
           toolButton("openfacebox1", "Paint a face with its framing", openfacebox1),
           toolButton("openfacebox2", "Outline a face in black on white", openfacebox2),

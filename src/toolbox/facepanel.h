@@ -3,15 +3,15 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // facepaintmode := 1 (paint the face) or 2 (outline it); shows the panel, focus in its box.
-void openfacebox1(Program& p);
-void openfacebox2(Program& p);
+void openfacebox1(Desktop& p);
+void openfacebox2(Desktop& p);
 // Empties the face-number box and hides the panel.
-void escapefacebox(Program& p);
+void escapefacebox(Desktop& p);
 // facenum := the number the box begins with; empties and hides the panel; then paints the
 // face (facepaintmode 1) or outlines it (2); any other mode draws nothing.
-void enterfacebox(Program& p);
+void enterfacebox(Desktop& p);
 
 }  // namespace gp

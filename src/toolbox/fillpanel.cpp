@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/filltools.h"
 #include "toolbox/groups.h"
 
@@ -17,18 +17,18 @@ const ToolPanel kFillPanel{{"fillfacebox", "fillcolbox"}, {"enterfillbox", "esca
 const ToolPanel kMacroPanel{{"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"},
                             {"entermacrobox", "escapemacrobox"}};
 
-void openFill(Program& p, std::string mode) {
+void openFill(Desktop& p, std::string mode) {
   p.tool.fillmode = std::move(mode);
   openPanel(p, kFillPanel);
 }
 
 }  // namespace
 
-void openfillbox(Program& p) { openFill(p, "J"); }
-void openfillbox1(Program& p) { openFill(p, "J1"); }
-void openfillbox2(Program& p) { openFill(p, "J2"); }
+void openfillbox(Desktop& p) { openFill(p, "J"); }
+void openfillbox1(Desktop& p) { openFill(p, "J1"); }
+void openfillbox2(Desktop& p) { openFill(p, "J2"); }
 
-void enterfillbox(Program& p) {
+void enterfillbox(Desktop& p) {
   p.tool.fillfacenum = boxNumber(p, "fillfacebox");
   p.paint.framecol = boxNumber(p, "fillcolbox");
   closePanel(p, kFillPanel);
@@ -41,20 +41,20 @@ void enterfillbox(Program& p) {
   }
 }
 
-void enterfillbox1(Program& p) { enterfillbox(p); }
-void enterfillbox2(Program& p) { enterfillbox(p); }
+void enterfillbox1(Desktop& p) { enterfillbox(p); }
+void enterfillbox2(Desktop& p) { enterfillbox(p); }
 
-void escapefillbox(Program& p) { closePanel(p, kFillPanel); }
+void escapefillbox(Desktop& p) { closePanel(p, kFillPanel); }
 
-void openmacrobox(Program& p) { openPanel(p, kMacroPanel); }
+void openmacrobox(Desktop& p) { openPanel(p, kMacroPanel); }
 
-void entermacrobox(Program& p) {
+void entermacrobox(Desktop& p) {
   const auto v = panelNumbers(p, kMacroPanel);  // first, last, step, colour, increment
   colourmacro(p.engine(), v[0], v[1], v[2], v[3], v[4]);
   closePanel(p, kMacroPanel);
 }
 
-void escapemacrobox(Program& p) { closePanel(p, kMacroPanel); }
+void escapemacrobox(Desktop& p) { closePanel(p, kMacroPanel); }
 
 const ToolGroup& fillGroup() {
   static const ToolGroup group{
@@ -79,7 +79,7 @@ const ToolGroup& colourMacroGroup() {
       {
           toolButton("openmacrobox", "Colour a range of faces", openmacrobox),
           toolButton("runcmacro", "Run the element's colour macros",
-                     [](Program& p) { runcmacro(p.engine()); })
+                     [](Desktop& p) { runcmacro(p.engine()); })
               .wide(2),
           panelBox("macrofirst", "First face").row(),
           panelBox("macrolast", "Last face"),

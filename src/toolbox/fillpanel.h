@@ -3,26 +3,26 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // Choose the fill density (500, 2000, 8000 steps), then show the fill panel with the focus
 // in its face box.
-void openfillbox(Program& p);
-void openfillbox1(Program& p);
-void openfillbox2(Program& p);
+void openfillbox(Desktop& p);
+void openfillbox1(Desktop& p);
+void openfillbox2(Desktop& p);
 // fillfacenum := the face box, framecol := the colour box, the panel closed, then the fill
 // when the colour lies in 1..236. The three behave alike.
-void enterfillbox(Program& p);
-void enterfillbox1(Program& p);
-void enterfillbox2(Program& p);
+void enterfillbox(Desktop& p);
+void enterfillbox1(Desktop& p);
+void enterfillbox2(Desktop& p);
 // Closes the fill panel; the density chosen stays.
-void escapefillbox(Program& p);
+void escapefillbox(Desktop& p);
 
 // Shows the colour-macro panel with the focus in its first-face box.
-void openmacrobox(Program& p);
+void openmacrobox(Desktop& p);
 // Paints the typed range (first face, last face, face step, first colour, colour step), then
 // closes the panel.
-void entermacrobox(Program& p);
-void escapemacrobox(Program& p);
+void entermacrobox(Desktop& p);
+void escapemacrobox(Desktop& p);
 
 }  // namespace gp

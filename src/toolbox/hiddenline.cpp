@@ -1,5 +1,5 @@
 // Hidden-line pictures: three buttons, one a depth rule.
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/render.h"
 #include "toolbox/groups.h"
 
@@ -11,11 +11,11 @@ const ToolGroup& hiddenLineGroup() {
       "Hidden-line picture (white faces, black outlines)",
       {
           toolButton("hidlinemin", "Order by nearest corner",
-                     [](Program& p) { hidlinemin(p.engine()); }),
+                     [](Desktop& p) { hidlinemin(p.engine()); }),
           toolButton("hidlinemax", "Order by farthest corner",
-                     [](Program& p) { hidlinemax(p.engine()); }),
+                     [](Desktop& p) { hidlinemax(p.engine()); }),
           toolButton("hidlinemean", "Order by mean distance",
-                     [](Program& p) { hidlinemean(p.engine()); }),
+                     [](Desktop& p) { hidlinemean(p.engine()); }),
       }};
   return group;
 }

@@ -1,7 +1,7 @@
 // The painter choice panel and its tool group.
 #include "toolbox/paintchoice.h"
 
-#include "program.h"
+#include "windows/desktop.h"
 #include "render/render.h"
 #include "render/variants.h"
 #include "toolbox/groups.h"
@@ -14,27 +14,27 @@ namespace {
 const ToolPanel kPaintPanel{{"paintclassa", "paintclassb"},
                             {"paintprompt", "enterpaintbox", "escapepaintbox"}};
 
-void openpaintbox(Program& p, double mode) {
+void openpaintbox(Desktop& p, double mode) {
   p.tool.paintmode = mode;
   openPanel(p, kPaintPanel);
 }
 
-void closepaintbox(Program& p) {
+void closepaintbox(Desktop& p) {
   closePanel(p, kPaintPanel);
   p.toolbox().setShown("painthint", false);
 }
 
 }  // namespace
 
-void openpaintbox1(Program& p) { openpaintbox(p, 1); }
-void openpaintbox2(Program& p) { openpaintbox(p, 2); }
-void openpaintbox3(Program& p) { openpaintbox(p, 3); }
+void openpaintbox1(Desktop& p) { openpaintbox(p, 1); }
+void openpaintbox2(Desktop& p) { openpaintbox(p, 2); }
+void openpaintbox3(Desktop& p) { openpaintbox(p, 3); }
 
-void showpaintitem(Program& p) { p.toolbox().setShown("painthint", true); }
+void showpaintitem(Desktop& p) { p.toolbox().setShown("painthint", true); }
 
-void escapepaintbox(Program& p) { closepaintbox(p); }
+void escapepaintbox(Desktop& p) { closepaintbox(p); }
 
-void enterpaintbox(Program& p) {
+void enterpaintbox(Desktop& p) {
   p.place.faceclassa = boxNumber(p, "paintclassa");
   p.place.faceclassb = boxNumber(p, "paintclassb");
   closepaintbox(p);

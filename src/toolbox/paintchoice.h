@@ -3,19 +3,19 @@
 
 namespace gp {
 
-class Program;
+class Desktop;
 
 // paintmode := 1 (nearest corner first), 2 (farthest corner first) or 3 (mean distance);
 // shows the panel's prompt, its two class boxes and its two buttons, focus in the first box.
-void openpaintbox1(Program& p);
-void openpaintbox2(Program& p);
-void openpaintbox3(Program& p);
+void openpaintbox1(Desktop& p);
+void openpaintbox2(Desktop& p);
+void openpaintbox3(Desktop& p);
 // Shows the hint on the face classes.
-void showpaintitem(Program& p);
+void showpaintitem(Desktop& p);
 // Empties both class boxes and hides the panel with its hint.
-void escapepaintbox(Program& p);
+void escapepaintbox(Desktop& p);
 // faceclassa and faceclassb := the numbers the two boxes begin with; empties and hides the
 // panel; then runs the painter that paintmode names (any other value paints nothing).
-void enterpaintbox(Program& p);
+void enterpaintbox(Desktop& p);
 
 }  // namespace gp

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/forms.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "scene/scene.h"
 #include "toolbox/groups.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // The element file typed into the box, blanks around it trimmed, becomes the element file of
 // the placement state; then `reader` loads it.
-void loadTyped(Program& p, bool (*reader)(Engine&)) {
+void loadTyped(Desktop& p, bool (*reader)(Engine&)) {
   const std::string& typed = p.toolbox().box("elementfilebox").text;
   const auto first = typed.find_first_not_of(" \t");
   const auto last = typed.find_last_not_of(" \t");
@@ -30,11 +30,11 @@ const ToolGroup& readersGroup() {
       {
           toolBox("elementfilebox", "Element file in datah (name.txt)").wide(4),
           toolButton("cubebas4", "Load older cube file",
-                     [](Program& p) { loadTyped(p, cubebas4); })
+                     [](Desktop& p) { loadTyped(p, cubebas4); })
               .row(),
-          toolButton("curvxbas", "Load curves across X", [](Program& p) { loadTyped(p, curvxbas); }),
-          toolButton("curvybas", "Load curves across Y", [](Program& p) { loadTyped(p, curvybas); }),
-          toolButton("curvzbas", "Load curves across Z", [](Program& p) { loadTyped(p, curvzbas); }),
+          toolButton("curvxbas", "Load curves across X", [](Desktop& p) { loadTyped(p, curvxbas); }),
+          toolButton("curvybas", "Load curves across Y", [](Desktop& p) { loadTyped(p, curvybas); }),
+          toolButton("curvzbas", "Load curves across Z", [](Desktop& p) { loadTyped(p, curvzbas); }),
       }};
   return group;
 }

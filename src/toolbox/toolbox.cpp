@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "program.h"
+#include "windows/desktop.h"
 #include "toolbox/groups.h"
 
 namespace gp {
@@ -126,7 +126,7 @@ const std::vector<const ToolGroup*>& toolGroups() {
   return groups;
 }
 
-Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", {}) {
+Toolbox::Toolbox(Desktop& program) : forms::Window(program, "toolbox", "Tools", {}) {
   const auto& groups = toolGroups();
   std::vector<std::vector<Placed>> placed(groups.size());
   std::vector<int> heights;
@@ -155,7 +155,7 @@ Toolbox::Toolbox(Program& program) : forms::Window(program, "toolbox", "Tools", 
         case ToolItem::Kind::Button: {
           auto& b = make<forms::Button>(item.name, forms::Rect{left, top, at.width, kButtonHeight},
                                         item.caption);
-          if (item.handler) forms::bindClick(b, item.handler);
+          if (item.handler) bindClick(b, item.handler);
           made = &b;
           break;
         }
@@ -216,14 +216,14 @@ void Toolbox::setShown(std::string_view name, bool shown) {
   }
 }
 
-void openPanel(Program& p, const ToolPanel& panel) {
+void openPanel(Desktop& p, const ToolPanel& panel) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : panel.boxes) t.setShown(name, true);
   for (std::string_view name : panel.others) t.setShown(name, true);
   if (!panel.boxes.empty()) t.setFocus(t.control(panel.boxes.front()));
 }
 
-void closePanel(Program& p, const ToolPanel& panel, std::string_view kept) {
+void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : panel.boxes) {
     if (name != kept) t.box(name).text.clear();
@@ -232,23 +232,23 @@ void closePanel(Program& p, const ToolPanel& panel, std::string_view kept) {
   for (std::string_view name : panel.others) t.setShown(name, false);
 }
 
-std::vector<double> panelNumbers(Program& p, const ToolPanel& panel) {
+std::vector<double> panelNumbers(Desktop& p, const ToolPanel& panel) {
   std::vector<double> numbers;
   for (std::string_view name : panel.boxes) numbers.push_back(boxNumber(p, name));
   return numbers;
 }
 
-void hidePanel(Program& p, std::initializer_list<std::string_view> names) {
+void hidePanel(Desktop& p, std::initializer_list<std::string_view> names) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : names) t.setShown(name, false);
 }
 
-void emptyBoxes(Program& p, std::initializer_list<std::string_view> boxes) {
+void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : boxes) t.box(name).text.clear();
 }
 
-double boxNumber(Program& p, std::string_view box) {
+double boxNumber(Desktop& p, std::string_view box) {
   return leadingNumber(p.toolbox().box(box).text);
 }
 

@@ -10,6 +10,8 @@
 
 namespace gp {
 
+class Desktop;
+
 // One control of a tool group. Items fill rows of four cells, left to right in table order.
 struct ToolItem {
   enum class Kind { Button, Box, Label };
@@ -18,7 +20,7 @@ struct ToolItem {
   // A button's caption, the short label over a box (a label control named after the box
   // with "label" added, shown and hidden with it), a label's text.
   const char* caption = "";
-  void (*handler)(Program&) = nullptr;  // a button's operation
+  void (*handler)(Desktop&) = nullptr;  // a button's operation
   bool shown = true;                    // shown when the window opens
   int cells = 1;                        // width in cells, 1..4
   int lines = 1;                        // height of a label, in text lines
@@ -42,11 +44,11 @@ struct ToolItem {
 };
 
 // A button always shown: an open operation, or an operation without a panel.
-constexpr ToolItem toolButton(const char* name, const char* caption, void (*handler)(Program&)) {
+constexpr ToolItem toolButton(const char* name, const char* caption, void (*handler)(Desktop&)) {
   return {ToolItem::Kind::Button, name, caption, handler, true};
 }
 // A button of a panel, hidden until the panel's open operation shows it.
-constexpr ToolItem panelButton(const char* name, const char* caption, void (*handler)(Program&)) {
+constexpr ToolItem panelButton(const char* name, const char* caption, void (*handler)(Desktop&)) {
   return {ToolItem::Kind::Button, name, caption, handler, false};
 }
 // A text box with its label, hidden until its panel opens.
@@ -73,7 +75,7 @@ const std::vector<const ToolGroup*>& toolGroups();
 
 class Toolbox : public forms::Window {
  public:
-  explicit Toolbox(Program& program);
+  explicit Toolbox(Desktop& program);
 
   // Right of `main` when the screen has room for the whole window there; else at the screen's
   // right edge. Never past the screen's left or top edge.
@@ -93,17 +95,17 @@ struct ToolPanel {
   std::vector<std::string_view> boxes;
   std::vector<std::string_view> others;
 };
-void openPanel(Program& p, const ToolPanel& panel);
+void openPanel(Desktop& p, const ToolPanel& panel);
 // Empties the panel's boxes, all but `kept`, and hides the panel.
-void closePanel(Program& p, const ToolPanel& panel, std::string_view kept = {});
+void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept = {});
 // The numbers the panel's boxes begin with (0 for a box that begins with none), in order.
-std::vector<double> panelNumbers(Program& p, const ToolPanel& panel);
+std::vector<double> panelNumbers(Desktop& p, const ToolPanel& panel);
 
 // Hides the named controls.
-void hidePanel(Program& p, std::initializer_list<std::string_view> names);
+void hidePanel(Desktop& p, std::initializer_list<std::string_view> names);
 // Empties the named text boxes.
-void emptyBoxes(Program& p, std::initializer_list<std::string_view> boxes);
+void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes);
 // The number a box's text begins with, 0 when none.
-double boxNumber(Program& p, std::string_view box);
+double boxNumber(Desktop& p, std::string_view box);
 
 }  // namespace gp

@@ -26,7 +26,7 @@ void HeadlessActions::pick(ListControl& list, int index) {
 void HeadlessActions::type(Control& box, const std::string& text) { box.text = text; }
 
 void HeadlessActions::close(Window& window) {
-  gp::forms::runHandler(window.program(), [&] { window.closeByFrame(); });
+  gp::forms::runHandler(window.app(), [&] { window.closeByFrame(); });
 }
 
 std::optional<Actions::ShotError> HeadlessActions::shot(Window&, const std::filesystem::path&) {

@@ -14,11 +14,11 @@ class WindowView;
 }
 
 struct QtFrontEnd::Impl {
-  Impl(QtFrontEnd& o, Program& p);
+  Impl(QtFrontEnd& o, forms::Application& p);
   ~Impl();
 
   QtFrontEnd& owner;
-  Program& program;
+  forms::Application& app;
   forms::Window* main;
   std::vector<std::unique_ptr<qtview::WindowView>> windows;
   std::vector<std::string> reports;

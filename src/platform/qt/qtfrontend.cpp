@@ -15,11 +15,11 @@ namespace gp {
 using qtview::ControlView;
 using qtview::WindowView;
 
-QtFrontEnd::Impl::Impl(QtFrontEnd& o, Program& p) : owner(o), program(p), main(&p.mainWindow()) {}
+QtFrontEnd::Impl::Impl(QtFrontEnd& o, forms::Application& p) : owner(o), app(p), main(&p.mainWindow()) {}
 QtFrontEnd::Impl::~Impl() = default;
 
 void QtFrontEnd::Impl::makeViews() {
-  const auto& all = program.windows();
+  const auto& all = app.windows();
   for (std::size_t i = windows.size(); i < all.size(); ++i) {
     windows.push_back(std::make_unique<WindowView>(*this, *all[i]));
   }
@@ -42,9 +42,9 @@ void QtFrontEnd::Impl::showReports() {
 
 // ---------------------------------------------------------------------------------------------
 
-QtFrontEnd::QtFrontEnd(Program& program) : impl_(std::make_unique<Impl>(*this, program)) {
-  program.frontEnd = this;
-  program.report.setSink([this](const std::string& message) {
+QtFrontEnd::QtFrontEnd(forms::Application& app) : impl_(std::make_unique<Impl>(*this, app)) {
+  app.frontEnd = this;
+  app.report.setSink([this](const std::string& message) {
     std::fprintf(stderr, "error: %s\n", message.c_str());
     impl_->reports.push_back(message);
     impl_->showReports();
@@ -53,17 +53,17 @@ QtFrontEnd::QtFrontEnd(Program& program) : impl_(std::make_unique<Impl>(*this, p
 
 QtFrontEnd::~QtFrontEnd() {
   impl_->quitting = true;
-  if (impl_->program.frontEnd == this) impl_->program.frontEnd = nullptr;
-  impl_->program.report.setSink(nullptr);
+  if (impl_->app.frontEnd == this) impl_->app.frontEnd = nullptr;
+  impl_->app.report.setSink(nullptr);
   impl_->windows.clear();
 }
 
 void QtFrontEnd::start() {
-  act([this] { impl_->program.start(); });
+  act([this] { impl_->app.start(); });
 }
 
 void QtFrontEnd::act(const std::function<void()>& handler) {
-  forms::runHandler(impl_->program, handler);
+  forms::runHandler(impl_->app, handler);
   if (!impl_->quitting) sync();
 }
 

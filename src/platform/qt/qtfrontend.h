@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "platform/forms.h"
 
 class QWidget;
 
 namespace gp {
 
-class QtFrontEnd final : public FrontEnd {
+class QtFrontEnd final : public forms::FrontEnd {
  public:
   // Needs a QApplication. Takes over the program's report channel and front end.
-  explicit QtFrontEnd(Program& program);
+  explicit QtFrontEnd(forms::Application& app);
   ~QtFrontEnd() override;
   QtFrontEnd(const QtFrontEnd&) = delete;
   QtFrontEnd& operator=(const QtFrontEnd&) = delete;
