@@ -111,6 +111,33 @@ void runHandler(Application& app, const std::function<void()>& handler) {
   }
 }
 
+bool userCanAct(const Control& control) {
+  return control.window().visible() && control.visible && control.enabled;
+}
+
+bool takesTyping(const Control& control) {
+  switch (control.kind()) {
+    case Kind::TextBox: return !static_cast<const TextBox&>(control).readOnly;
+    case Kind::ComboBox: return static_cast<const ComboBox&>(control).editable;
+    default: return false;
+  }
+}
+
+void selectItem(ListControl& list, int index) {
+  list.listIndex = index;
+  if (list.kind() == Kind::ComboBox && index >= 0 &&
+      index < static_cast<int>(list.items.size())) {
+    list.text = list.items[static_cast<std::size_t>(index)];
+  }
+}
+
+void pickItem(ListControl& list, int index) {
+  selectItem(list, index);
+  runClick(list);
+}
+
+void typeText(Control& control, std::string text) { control.text = std::move(text); }
+
 void runClick(Control& control) {
   if (!control.onClick) return;
   // Copied: a handler may replace the control's handler while it runs.

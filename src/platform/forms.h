@@ -276,5 +276,18 @@ void runHandler(Application& app, const std::function<void()>& handler);
 // Runs `control`'s click handler as a user's click or pick does: nothing when it has none.
 void runClick(Control& control);
 
+// What a user can do, the same in every front end and in the script driver.
+// A user acts only on a shown, enabled control of a shown window.
+bool userCanAct(const Control& control);
+// A user types only into a text box that is not read-only or an editable combo box.
+bool takesTyping(const Control& control);
+// A user's choice of item `index` of a list: it becomes the selected item, and a combo box
+// shows it as its text. Nothing runs.
+void selectItem(ListControl& list, int index);
+// A user's pick: the item selected, then the list's click handler run.
+void pickItem(ListControl& list, int index);
+// A user's typing: the box's text, and nothing runs.
+void typeText(Control& control, std::string text);
+
 }  // namespace forms
 }  // namespace gp

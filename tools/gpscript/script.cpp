@@ -17,13 +17,9 @@ using gp::forms::Window;
 
 void HeadlessActions::click(Control& control) { gp::forms::runClick(control); }
 
-void HeadlessActions::pick(ListControl& list, int index) {
-  list.listIndex = index;
-  if (list.kind() == Kind::ComboBox) list.text = list.items[static_cast<std::size_t>(index)];
-  gp::forms::runClick(list);
-}
+void HeadlessActions::pick(ListControl& list, int index) { gp::forms::pickItem(list, index); }
 
-void HeadlessActions::type(Control& box, const std::string& text) { box.text = text; }
+void HeadlessActions::type(Control& box, const std::string& text) { gp::forms::typeText(box, text); }
 
 void HeadlessActions::close(Window& window) {
   gp::forms::runHandler(window.app(), [&] { window.closeByFrame(); });
@@ -150,13 +146,7 @@ class Runner {
     if (command == "type") {
       Control& c = control(nextWord(rest));
       std::string text = textArgument(rest);
-      bool typable = false;
-      if (c.kind() == Kind::TextBox) {
-        typable = !static_cast<gp::forms::TextBox&>(c).readOnly;
-      } else if (c.kind() == Kind::ComboBox) {
-        typable = static_cast<gp::forms::ComboBox&>(c).editable;
-      }
-      if (!typable) throw Refusal{nameOf(c) + " takes no typing"};
+      if (!gp::forms::takesTyping(c)) throw Refusal{nameOf(c) + " takes no typing"};
       requireReachable(c);
       actions_.type(c, text);
       return acted();
@@ -287,9 +277,10 @@ class Runner {
   }
 
   void requireReachable(const Control& c) {
-    if (!c.window().visible()) throw Refusal{"window " + c.window().name() + " is not shown"};
-    if (!c.visible) throw Refusal{nameOf(c) + " is not shown"};
-    if (!c.enabled) throw Refusal{nameOf(c) + " is disabled"};
+    if (!gp::forms::userCanAct(c)) {
+      if (!c.window().visible()) throw Refusal{"window " + c.window().name() + " is not shown"};
+      throw Refusal{nameOf(c) + (c.visible ? " is disabled" : " is not shown")};
+    }
     std::string why = actions_.reachable(c);
     if (!why.empty()) throw Refusal{nameOf(c) + ": " + why};
   }

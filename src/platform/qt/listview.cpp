@@ -76,7 +76,7 @@ class ListView : public ControlView {
     w_->setUniformItemSizes(true);
     w_->setFrameShape(QFrame::Box);
     w_->onSelect = [this](int row) {
-      list_.listIndex = row;
+      forms::selectItem(list_, row);
       index_ = row;
     };
     w_->onPick = [this] { fe_.userClick(control_); };
@@ -122,8 +122,7 @@ class ComboView : public ControlView {
     w_->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w_, &QComboBox::activated, w_, [this](int index) {
       if (syncing_ || index < 0 || index >= static_cast<int>(combo_.items.size())) return;
-      combo_.listIndex = index;
-      combo_.text = combo_.items[static_cast<std::size_t>(index)];
+      forms::selectItem(combo_, index);
       index_ = index;
       text_ = combo_.text;
       fe_.userClick(control_);
@@ -143,7 +142,7 @@ class ComboView : public ControlView {
       if (QLineEdit* edit = w_->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& t) {
           if (syncing_) return;
-          combo_.text = t.toStdString();
+          forms::typeText(combo_, t.toStdString());
           text_ = combo_.text;
         });
       }

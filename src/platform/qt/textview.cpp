@@ -50,8 +50,8 @@ class TextView : public ControlView {
     }
     if (box_.readOnly != readOnly_) {
       readOnly_ = box_.readOnly;
-      if (line_) line_->setReadOnly(box_.readOnly);
-      if (multi_) multi_->setReadOnly(box_.readOnly);
+      if (line_) line_->setReadOnly(!forms::takesTyping(box_));
+      if (multi_) multi_->setReadOnly(!forms::takesTyping(box_));
       changed = true;
     }
     if (box_.text != text_) {
@@ -76,14 +76,14 @@ class TextView : public ControlView {
       multi_->setFrameShape(QFrame::Box);
       QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
         if (syncing_) return;
-        box_.text = multi_->toPlainText().toStdString();
+        forms::typeText(box_, multi_->toPlainText().toStdString());
         text_ = box_.text;
       });
     } else {
       line_ = new QLineEdit(parent_);
       QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& t) {
         if (syncing_) return;
-        box_.text = t.toStdString();
+        forms::typeText(box_, t.toStdString());
         text_ = box_.text;
       });
     }
