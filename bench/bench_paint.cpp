@@ -125,7 +125,7 @@ void BM_HidpaintOneElement(benchmark::State& state) {
   p->place.elementclass = 3;
   p->place.gridx = 488;
   p->place.gridy = 680;
-  gp::stbas(p->engine());
+  if (!gp::stbas(p->engine())) state.SkipWithError("the element was not loaded");
   for (auto _ : state) {
     gp::hidpaint(p->engine());
     benchmark::DoNotOptimize(p->tarvel().viewport.image.pixels().data());

@@ -50,7 +50,7 @@ void BM_StbasPanelElement(benchmark::State& state) {
     p.place.elementclass = 1;
     p.place.gridx = 488;
     p.place.gridy = 680;
-    gp::stbas(p.engine());
+    benchmark::DoNotOptimize(gp::stbas(p.engine()));
     benchmark::DoNotOptimize(p.scene.sx[1]);
   }
 }
@@ -67,7 +67,7 @@ void BM_WireredrawPanelElement(benchmark::State& state) {
   p.view.mag = 0.056;
   p.place.elementfile = "el.txt";
   p.place.elementclass = 1;
-  gp::stbas(p.engine());
+  if (!gp::stbas(p.engine())) state.SkipWithError("the element was not loaded");
   for (auto _ : state) {
     p.view.upready = 0;
     gp::wireredraw(p.engine());

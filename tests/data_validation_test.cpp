@@ -80,7 +80,7 @@ void place(Program& p, const Placement& e, int floor, bool solid) {
       if (s.orientangle == 90 || s.orientangle == 270) s.faceclassb = 2;
       break;
   }
-  gp::stbas(p.engine());
+  EXPECT_TRUE(gp::stbas(p.engine()));
   s.tiltangle = 0;
   if (solid) gp::hidpaint(p.engine());
 }

@@ -28,7 +28,7 @@ std::vector<gp::RecordingCanvas::Line> referenceLines(const gptest::WorkDir& dir
     s.faceclassb = e.faceclass;
     s.floorbase = e.floorbase;
     if (e.paneltype != -1) s.paneltype = e.paneltype;
-    gp::stbas(p->engine());
+    EXPECT_TRUE(gp::stbas(p->engine()));
     if (solid) gp::hidpaint(p->engine());
   }
   p->tarvel().viewport.setTap(nullptr);

@@ -131,7 +131,7 @@ inline void placeBox(gp::Program& p) {
   p.place.elementclass = 3;
   p.place.gridx = 488;
   p.place.gridy = 680;
-  gp::stbas(p.engine());
+  EXPECT_TRUE(gp::stbas(p.engine()));
 }
 
 }  // namespace gptest

@@ -106,7 +106,7 @@ TEST(Bmp, WritesTwentyFourBitBottomUpAndReadsItBack) {
     for (int x = 0; x < 7; ++x) fb.setPixel(x, y, gp::rgb(x * 30, y * 60, 255 - x - y));
   }
   auto path = dir.path("bmps/house.bmp");
-  ASSERT_FALSE(gp::writeBmp(path, fb));
+  ASSERT_TRUE(gp::writeBmp(path, fb).ok());
   std::string bytes = dir.read("bmps/house.bmp");
   ASSERT_EQ(bytes.size(), 54u + 24u * 5u);
   EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -134,13 +134,13 @@ TEST(Bmp, WriteReplacesAFileAndFailsCleanly) {
   gptest::WorkDir dir;
   dir.write("bmps/a.bmp", "old");
   gp::Framebuffer fb(2, 2, gp::rgb(1, 2, 3));
-  EXPECT_FALSE(gp::writeBmp(dir.path("bmps/a.bmp"), fb));
+  EXPECT_TRUE(gp::writeBmp(dir.path("bmps/a.bmp"), fb).ok());
   EXPECT_EQ(dir.read("bmps/a.bmp").size(), 54u + 16u);
 
   auto err = gp::writeBmp(dir.path("nofolder/a.bmp"), fb);
-  ASSERT_TRUE(err.has_value());
-  EXPECT_NE(err->find("nofolder/a.bmp"), std::string::npos) << *err;
-  EXPECT_TRUE(gp::writeBmp(dir.path("bmps/empty.bmp"), gp::Framebuffer()).has_value());
+  ASSERT_FALSE(err.ok());
+  EXPECT_NE(err.why().find("nofolder/a.bmp"), std::string::npos) << err.why();
+  EXPECT_FALSE(gp::writeBmp(dir.path("bmps/empty.bmp"), gp::Framebuffer()).ok());
   EXPECT_FALSE(dir.exists("bmps/empty.bmp"));
 }
 

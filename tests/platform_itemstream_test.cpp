@@ -154,10 +154,10 @@ TEST(RecordWriter, AppendsWholeLinesAndKeepsWhatIsThere) {
   using gp::Field;
   gptest::WorkDir dir;
   auto file = dir.path("designs/girders1.txt");
-  EXPECT_FALSE(gp::appendRecord(file, {Field::text("girder"), Field::number(1)}));
+  EXPECT_TRUE(gp::appendRecord(file, {Field::text("girder"), Field::number(1)}).ok());
   dir.write("designs/panels1.txt", "typed by hand");  // no line end
-  EXPECT_FALSE(gp::appendRecord(dir.path("designs/panels1.txt"), {Field::number(5)}));
-  EXPECT_FALSE(gp::appendRecord(file, {Field::text("girder"), Field::number(2.5)}));
+  EXPECT_TRUE(gp::appendRecord(dir.path("designs/panels1.txt"), {Field::number(5)}).ok());
+  EXPECT_TRUE(gp::appendRecord(file, {Field::text("girder"), Field::number(2.5)}).ok());
   EXPECT_EQ(dir.read("designs/girders1.txt"), "\"girder\",1\r\n\"girder\",2.5\r\n");
   EXPECT_EQ(dir.read("designs/panels1.txt"), "typed by hand\r\n5\r\n");
 
@@ -170,18 +170,18 @@ TEST(RecordWriter, AppendsWholeLinesAndKeepsWhatIsThere) {
   EXPECT_TRUE(r.atEnd());
 
   auto err = gp::appendRecord(dir.path("nofolder/x.txt"), {Field::number(1)});
-  ASSERT_TRUE(err.has_value());
-  EXPECT_NE(err->find("nofolder"), std::string::npos) << *err;
+  ASSERT_FALSE(err.ok());
+  EXPECT_NE(err.why().find("nofolder"), std::string::npos) << err.why();
 }
 
 TEST(RecordWriter, WriteRecordsReplacesTheFile) {
   using gp::Field;
   gptest::WorkDir dir;
   dir.write("nonuser/temp.txt", "old,old,old\r\nold\r\n");
-  EXPECT_FALSE(gp::writeRecords(dir.path("nonuser/temp.txt"),
-                                {{Field::text("a"), Field::number(1)}, {Field::number(2)}}));
+  EXPECT_TRUE(gp::writeRecords(dir.path("nonuser/temp.txt"),
+                                {{Field::text("a"), Field::number(1)}, {Field::number(2)}}).ok());
   EXPECT_EQ(dir.read("nonuser/temp.txt"), "\"a\",1\r\n2\r\n");
-  EXPECT_FALSE(gp::writeRecords(dir.path("nonuser/temp.txt"), {}));
+  EXPECT_TRUE(gp::writeRecords(dir.path("nonuser/temp.txt"), {}).ok());
   EXPECT_EQ(dir.read("nonuser/temp.txt"), "");
 }
 

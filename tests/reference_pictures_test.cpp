@@ -59,10 +59,10 @@ void expectReference(const std::string& name, const gp::Framebuffer& picture) {
   const auto it = sums.find(name);
   if (it != sums.end() && it->second == sum) return;
   const auto file = std::filesystem::current_path() / ("reference-" + name + ".bmp");
-  const auto error = gp::writeBmp(file, picture);
+  const gp::Outcome written = gp::writeBmp(file, picture);
   ADD_FAILURE() << "picture " << name << " differs from its reference: " << name << " " << sum
                 << (it == sums.end() ? " (none recorded)" : " (recorded " + it->second + ")")
-                << "; written to " << (error ? *error : file.string());
+                << "; written to " << (written.ok() ? file.string() : written.why());
 }
 
 // Clicks a control as a user does, whatever window shows it.

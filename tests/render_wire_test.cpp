@@ -425,7 +425,7 @@ TEST(WireframeOfAnElement, DrawnAndRedrawnByViewSteps) {
   p->place.elementclass = 3;
   p->place.gridx = 488;
   p->place.gridy = 680;
-  gp::stbas(p->engine());
+  ASSERT_TRUE(gp::stbas(p->engine()));
   ASSERT_TRUE(p->report.messages().empty());
   ASSERT_EQ(rec.lines.size(), 4u);
   const long red = gp::rgb(255, 0, 0), green = gp::rgb(0, 255, 0);

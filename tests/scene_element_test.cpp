@@ -330,7 +330,7 @@ TEST(Stbas, CallerOpenedFileIsReadOnly) {
   p->scene.segmode = 7;
   p->place.elementclass = 3;
   p->place.gridx = 100;
-  gp::stbas(p->engine());
+  EXPECT_TRUE(gp::stbas(p->engine()));
   EXPECT_EQ(p->scene.xorig[1], 1);  // not placed
   EXPECT_EQ(p->place.gridx, 100);
   EXPECT_EQ(p->scene.segmode, 7);

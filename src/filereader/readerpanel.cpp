@@ -48,7 +48,8 @@ void killfilebtn_Click(Desktop& p) {
   std::string name = w.designfileslist.fileName();
   if (name.empty()) return;
   p.reader.designfile1 = name;
-  if (auto path = p.work.file("designs", name)) deleteRegularFile(*path);
+  // Whether it went shows in the list, read again below.
+  if (auto path = p.work.file("designs", name)) (void)deleteRegularFile(*path);
   w.designfileslist.refresh();
   closefilelistbtn_Click(p);
 }

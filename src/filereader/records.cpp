@@ -214,8 +214,8 @@ bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<F
     p.report.error("cannot write " + path->string() + ": it is not a regular file");
     return false;
   }
-  if (auto error = writeRecords(*path, lines)) {
-    p.report.error(*error);
+  if (Outcome written = writeRecords(*path, lines); !written.ok()) {
+    p.report.error(written.why());
     return false;
   }
   return true;
@@ -396,7 +396,8 @@ bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip) {
 
 RunEnd::~RunEnd() {
   for (const char* name : temp_) {
-    if (auto path = p_.work.file("nonuser", name)) deleteRegularFile(*path);
+    // Best effort: a temporary file left over is written anew by the next run.
+    if (auto path = p_.work.file("nonuser", name)) (void)deleteRegularFile(*path);
   }
   if (strip_) p_.tarvel().progressbar.visible = false;
 }

@@ -84,7 +84,7 @@ enum class LineLayout {
 std::vector<Field> lineFields(LineLayout layout, const LineRecord& t);
 
 // Writes nonuser/<name> anew with `lines`; false (reported) when it cannot be written.
-bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<Field>>& lines);
+[[nodiscard]] bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<Field>>& lines);
 // Reads up to `count` records of nonuser/<name> in `layout`, handing each to `step(i, record)`.
 // Ends at the first record that cannot be read whole, or whose step returns false. Returns
 // the number of records handed on whole; a file that cannot be read is reported.
@@ -131,7 +131,7 @@ class ProgressStrip {
 // places it with stbas and then, in a solid run, paints it with hidpaint. A record that names
 // no element (no element file set yet) is skipped; an element file that is missing or refused
 // is reported and false returned, which ends the run.
-bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip);
+[[nodiscard]] bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip);
 
 // Ends a run on every way out: deletes the run's temporary files and, when `strip`, hides the
 // progress strip.

@@ -22,8 +22,8 @@ void recordPlacement(Desktop& p, const PlacementButton& button) {
     p.report.error("the placement is not recorded: \"" + name + "\" is no file name");
     return;
   }
-  if (auto err = appendRecord(*path, designRecord(p, button))) {
-    p.report.error("the placement is not recorded: " + *err);
+  if (Outcome appended = appendRecord(*path, designRecord(p, button)); !appended.ok()) {
+    p.report.error("the placement is not recorded: " + appended.why());
   }
 }
 

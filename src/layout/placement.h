@@ -19,7 +19,7 @@ void getmodes(Desktop& p);
 // The panels window's first step: the element file and type code from the variant and the
 // cut, the cut back to "Full panel", then the modes. False, reported, when the cut text or
 // the variant names no panel file: the placement is refused.
-bool getpanelfile(Desktop& p);
+[[nodiscard]] bool getpanelfile(Desktop& p);
 
 // One placement: modes, placement state, design record in record mode, stbas, the tilt
 // reset for girders and roofs, hidpaint in solid mode.

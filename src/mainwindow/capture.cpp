@@ -56,12 +56,12 @@ fs::path staged(const fs::path& target, const std::string& kind) {
 
 // Writes the view file and the bitmap, both or neither: each is written beside its target
 // first and renamed over it only when both are complete.
-std::optional<std::string> writePair(const fs::path& viewPath, const std::vector<Field>& record,
-                                     const fs::path& bmpPath, const Framebuffer& picture) {
+Outcome writePair(const fs::path& viewPath, const std::vector<Field>& record,
+                  const fs::path& bmpPath, const Framebuffer& picture) {
   for (const fs::path& target : {viewPath, bmpPath}) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec)) && !isRegularFile(target)) {
-      return target.string() + " exists and is not a plain file";
+      return Outcome::failed(target.string() + " exists and is not a plain file");
     }
   }
   const fs::path viewTemp = staged(viewPath, "view"), bmpTemp = staged(bmpPath, "picture");
@@ -70,26 +70,24 @@ std::optional<std::string> writePair(const fs::path& viewPath, const std::vector
     fs::remove(viewTemp, ec);
     fs::remove(bmpTemp, ec);
   };
-  if (auto error = writeRecords(viewTemp, {record})) {
+  Outcome written = writeRecords(viewTemp, {record});
+  if (written.ok()) written = writeBmp(bmpTemp, picture);
+  if (!written.ok()) {
     discard();
-    return error;
-  }
-  if (auto error = writeBmp(bmpTemp, picture)) {
-    discard();
-    return error;
+    return written;
   }
   if (std::rename(viewTemp.c_str(), viewPath.c_str()) != 0) {
     discard();
-    return "cannot write " + viewPath.string();
+    return Outcome::failed("cannot write " + viewPath.string());
   }
   if (std::rename(bmpTemp.c_str(), bmpPath.c_str()) != 0) {
     // The new view file would pair with no new picture: take it back.
     std::error_code ec;
     fs::remove(viewPath, ec);
     discard();
-    return "cannot write " + bmpPath.string();
+    return Outcome::failed("cannot write " + bmpPath.string());
   }
-  return std::nullopt;
+  return Outcome::done();
 }
 
 // The file of `folder` named `base` + an ending equal to `ending` in any case; the exact
@@ -175,8 +173,8 @@ void screencapenter_Click(Desktop& p) {
     p.report.error("Capture: \"" + name + "\" cannot be written; nothing is written");
     return;
   }
-  if (auto error = writePair(*viewPath, record, *bmpPath, t.viewport.image)) {
-    p.report.error("Capture: " + *error + "; nothing is written");
+  if (Outcome written = writePair(*viewPath, record, *bmpPath, t.viewport.image); !written.ok()) {
+    p.report.error("Capture: " + written.why() + "; nothing is written");
     return;
   }
   p.capture.capname = name;
@@ -202,7 +200,7 @@ void delbmpbtn_Click(Desktop& p) {
   p.capture.imagefile = t.bmplistbox.fileName();
   if (p.capture.imagefile.empty()) return;
   if (std::optional<fs::path> path = p.work.file("bmps", p.capture.imagefile)) {
-    deleteRegularFile(*path);
+    (void)deleteRegularFile(*path);  // a failure ends the command without a message
   }
 }
 

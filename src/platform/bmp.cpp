@@ -68,15 +68,15 @@ bool byteMask(std::uint32_t mask, int& shift) {
 
 }  // namespace
 
-std::optional<std::string> writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
+Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
   const std::string name = path.string();
   const int w = image.width(), h = image.height();
-  if (w <= 0 || h <= 0) return "cannot write " + name + ": the picture is empty";
+  if (w <= 0 || h <= 0) return Outcome::failed("cannot write " + name + ": the picture is empty");
   const std::size_t row = (static_cast<std::size_t>(w) * 3 + 3) / 4 * 4;
   const std::size_t dataSize = row * static_cast<std::size_t>(h);
   const std::size_t offset = kFileHeader + 40;
   if (offset + dataSize > std::numeric_limits<std::uint32_t>::max()) {
-    return "cannot write " + name + ": the picture is too large";
+    return Outcome::failed("cannot write " + name + ": the picture is too large");
   }
   std::vector<std::uint8_t> bytes(offset + dataSize, 0);
   bytes[0] = 'B';
@@ -108,7 +108,7 @@ std::optional<std::string> writeBmp(const std::filesystem::path& path, const Fra
   std::filesystem::path temp = path;
   temp += ".partial";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write " + name;
+  if (fd < 0) return Outcome::failed("cannot write " + name);
   std::size_t done = 0;
   bool ok = true;
   while (done < bytes.size()) {
@@ -124,9 +124,9 @@ std::optional<std::string> writeBmp(const std::filesystem::path& path, const Fra
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
-    return "cannot write " + name;
+    return Outcome::failed("cannot write " + name);
   }
-  return std::nullopt;
+  return Outcome::done();
 }
 
 BmpResult readBmp(const std::filesystem::path& path) {

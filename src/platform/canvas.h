@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/outcome.h"
+
 namespace gp {
 
 // Colours are r + 256 g + 65536 b, as the program computes them.
@@ -76,9 +78,9 @@ class RecordingCanvas : public Canvas {
 // BMP files: written as 24-bit bottom-up; read as other programs write them (24- and 32-bit,
 // bottom-up and top-down, the info header and its longer versions, 32-bit channel masks that
 // each take one byte). A damaged, truncated or absurd file, or one of another depth or
-// compression, is refused with a message naming the file. writeBmp returns an error message,
-// nullopt on success; a failed write leaves no partial file.
-std::optional<std::string> writeBmp(const std::filesystem::path& path, const Framebuffer& image);
+// compression, is refused with a message naming the file. A failed write leaves no partial
+// file.
+Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image);
 struct BmpResult {
   std::optional<Framebuffer> image;
   std::string error;

@@ -30,7 +30,7 @@ class WorkFolder {
 std::vector<std::string> listRegularFiles(const std::filesystem::path& folder);
 
 // Deletes `path` when it is a regular file; false when nothing was deleted.
-bool deleteRegularFile(const std::filesystem::path& path);
+[[nodiscard]] bool deleteRegularFile(const std::filesystem::path& path);
 
 bool isRegularFile(const std::filesystem::path& path);
 

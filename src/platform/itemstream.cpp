@@ -186,14 +186,13 @@ std::string lineStart(int fd) {
   return last == '\r' ? "\n" : "\r\n";
 }
 
-std::optional<std::string> writeAll(const std::filesystem::path& path, std::string bytes,
-                                    int flags) {
+Outcome writeAll(const std::filesystem::path& path, std::string bytes, int flags) {
   const bool append = (flags & O_APPEND) != 0;
   int fd = ::open(path.c_str(), flags | (append ? O_RDWR : O_WRONLY) | O_CLOEXEC, 0644);
   // A file that may be written but not read is appended to as it stands.
   const bool readable = fd >= 0 || !append || errno != EACCES;
   if (fd < 0 && !readable) fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot open " + path.string() + " for writing";
+  if (fd < 0) return Outcome::failed("cannot open " + path.string() + " for writing");
   if (append && readable) bytes.insert(0, lineStart(fd));
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -201,23 +200,22 @@ std::optional<std::string> writeAll(const std::filesystem::path& path, std::stri
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
-      return "cannot write " + path.string();
+      return Outcome::failed("cannot write " + path.string());
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) return "cannot write " + path.string();
-  return std::nullopt;
+  if (::close(fd) != 0) return Outcome::failed("cannot write " + path.string());
+  return Outcome::done();
 }
 
 }  // namespace
 
-std::optional<std::string> appendRecord(const std::filesystem::path& path,
-                                        const std::vector<Field>& fields) {
+Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>& fields) {
   return writeAll(path, recordLine(fields), O_CREAT | O_APPEND);
 }
 
-std::optional<std::string> writeRecords(const std::filesystem::path& path,
-                                        const std::vector<std::vector<Field>>& records) {
+Outcome writeRecords(const std::filesystem::path& path,
+                     const std::vector<std::vector<Field>>& records) {
   std::string bytes;
   for (const auto& r : records) bytes += recordLine(r);
   return writeAll(path, bytes, O_CREAT | O_TRUNC);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/outcome.h"
+
 namespace gp {
 
 // A file that cannot be read as its reader expects: missing, ended early, a field that is
@@ -82,12 +84,11 @@ std::string recordLine(const std::vector<Field>& fields);
 
 // Appends one record to `path` in a single write (the file is created when absent), on a
 // line of its own: after a last line that lacks its line end, the line end comes first.
-// Returns an error message, or nullopt on success. Nothing already in the file changes.
-std::optional<std::string> appendRecord(const std::filesystem::path& path,
-                                        const std::vector<Field>& fields);
+// Nothing already in the file changes.
+Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>& fields);
 
 // Writes `path` anew with the given records (used for files the program owns whole).
-std::optional<std::string> writeRecords(const std::filesystem::path& path,
-                                        const std::vector<std::vector<Field>>& records);
+Outcome writeRecords(const std::filesystem::path& path,
+                     const std::vector<std::vector<Field>>& records);
 
 }  // namespace gp

@@ -26,14 +26,14 @@ class RecordFile {
   // Record i (from 1); nullopt when it lies past the end of the file or cannot be read.
   std::optional<std::vector<std::uint8_t>> read(std::size_t i) const;
   // Writes record i (from 1); false on failure.
-  bool write(std::size_t i, const std::vector<std::uint8_t>& bytes);
+  [[nodiscard]] bool write(std::size_t i, const std::vector<std::uint8_t>& bytes);
 
   // Records first .. first + n - 1 in one piece; the whole records of that range the file
   // holds (fewer at its end, none on a read failure).
   std::vector<std::uint8_t> readRange(std::size_t first, std::size_t n) const;
   // Writes whole records from record `first` on, in one piece; false on failure or when
   // `bytes` is not a whole number of records.
-  bool writeRange(std::size_t first, const std::vector<std::uint8_t>& bytes);
+  [[nodiscard]] bool writeRange(std::size_t first, const std::vector<std::uint8_t>& bytes);
 
  private:
   int fd_ = -1;

@@ -114,7 +114,8 @@ void drawRuledSurface(Engine& e, double point1, double point2, double point3, do
   const auto pts = toolPoints<4>(e, what, {point1, point2, point3, point4});
   if (!pts) return;
   const auto [a, b, c, d] = *pts;
-  framelines(e, a, c, b, d, *lines, e.paint.framecol);
+  // Colour and count were checked above.
+  (void)framelines(e, a, c, b, d, *lines, e.paint.framecol);
 }
 
 }  // namespace gp

@@ -157,7 +157,8 @@ bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour)
     s.zc[pt] = s.zw[pt];
   }
   for (int line = kFramingSlots; line <= kFramingSlots - 1 + n; ++line) {
-    if (projectline(e, line, w.clipk)) drawwire(e, line, w.framelinecol);
+    // The colour was checked above, so a drawable line is drawn.
+    if (projectline(e, line, w.clipk)) (void)drawwire(e, line, w.framelinecol);
   }
   return true;
 }

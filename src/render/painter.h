@@ -29,7 +29,7 @@ std::optional<std::array<int, 4>> faceCorners(const SceneStore& s, int face);
 
 // Checks that every non-empty face slot 1..7000 names point slots inside the store; reports
 // the first that does not and returns false.
-bool checkFaceCorners(Engine& e);
+[[nodiscard]] bool checkFaceCorners(Engine& e);
 
 // How a face's depth key is taken from its four corner distances.
 enum class DepthRule { Nearest, Farthest, Mean };
@@ -66,14 +66,14 @@ void outlinequad(Engine& e, int a, int b, int c, int d, Colour colour);
 // Hatch fill of the quadrilateral a, b, d, c: the first pass, then the second, in palette
 // colour `colour`. Draws nothing and returns false when the colour index lies outside the
 // palette table.
-bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour);
+[[nodiscard]] bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour);
 
 // One framing set of count n (at most 1500) between side s1-e1 and side s2-e2: the closing
 // edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
 // k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
 // paint's picture plane. A count of 0 or less draws the closing edge only. Draws nothing and
 // returns false when the colour index lies outside the palette table or n is above 1500.
-bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour);
+[[nodiscard]] bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
 std::optional<int> framingCount(double value);

@@ -44,7 +44,7 @@ void screenmap(Engine& e, long pt);
 void screenline(Engine& e, double x1, double y1, double x2, double y2, Colour colour);
 // Draws line `n` between its ends' screen positions in palette colour `c`. False, with
 // nothing drawn, when `c` lies outside the palette.
-bool drawwire(Engine& e, long n, double c);
+[[nodiscard]] bool drawwire(Engine& e, long n, double c);
 // Groups 1..10: projectline over every line, drawwire when the line is drawable and
 // `draw` is true. A group colour outside the palette draws none of its lines and is
 // reported once.

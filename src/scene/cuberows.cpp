@@ -131,8 +131,9 @@ bool cuberows(Engine& e, CubeAxis axis) {
   return loadAndPaint(e, "cube rows", SegMode::AllSegments, [&](ItemReader& in) { return readCubeRows(e, in, axis); });
 }
 
-void axbas(Engine& e) { cuberows(e, CubeAxis::X); }
-void aybas(Engine& e) { cuberows(e, CubeAxis::Y); }
-void azbas(Engine& e) { cuberows(e, CubeAxis::Z); }
+// The readers report a refused file themselves; the procedures have no result.
+void axbas(Engine& e) { (void)cuberows(e, CubeAxis::X); }
+void aybas(Engine& e) { (void)cuberows(e, CubeAxis::Y); }
+void azbas(Engine& e) { (void)cuberows(e, CubeAxis::Z); }
 
 }  // namespace gp

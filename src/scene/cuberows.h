@@ -18,12 +18,12 @@ double cubeRowLoadmode(CubeAxis axis);
 // When the whole file reads without fault the store is cleared and filled and the result is
 // true; on a fault nothing changes, the fault is reported and the result is false. `in` is
 // left after the second framing list, where the transformation script follows.
-bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis);
+[[nodiscard]] bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis);
 
 // With loadmode 2 (axbas), 3 (aybas) or 4 (azbas) read the caller's open file1; otherwise
 // open datah/<elementfile>, read, run its transformation script, close, segmode := 2 and
 // paint through linegroups. The result tells whether the sections were read.
-bool cuberows(Engine& e, CubeAxis axis);
+[[nodiscard]] bool cuberows(Engine& e, CubeAxis axis);
 
 void axbas(Engine& e);
 void aybas(Engine& e);

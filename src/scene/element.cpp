@@ -73,7 +73,7 @@ bool loadAndPaint(Engine& e, std::string_view what, double segmode,
                   const std::function<bool(ItemReader& in)>& read) {
   std::optional<ItemReader> in = openDataFile(e, e.place.elementfile, what);
   if (!in || !read(*in)) return false;
-  tranrun(e, *in);
+  (void)tranrun(e, *in);  // a failing script is reported; the load goes on
   in->close();
   e.scene.segmode = segmode;
   linegroups(e);
@@ -344,7 +344,7 @@ bool stbas(Engine& e) {
   if (!in || !readElement(e, *in)) return false;
   switch (static_cast<int>(cls)) {
     case 0:
-      tranrun(e, *in);
+      (void)tranrun(e, *in);  // a failing script is reported; the load goes on
       break;
     case 1:
       placerotz(e);

@@ -44,7 +44,7 @@ enum class Clear { Store, Counts };
 // ends without fault the store is cleared as `clear` says, the writes are made and the notes
 // reported, and the result is true. A fault is reported as "cannot load <what>: ..." and
 // changes nothing.
-bool loadStaged(Engine& e, std::string_view what, const std::function<void(SceneWrites& w)>& read,
+[[nodiscard]] bool loadStaged(Engine& e, std::string_view what, const std::function<void(SceneWrites& w)>& read,
                 Clear clear = Clear::Store);
 
 // Opens datah/<name> for reading. A name that is not a plain file name, or a file that
@@ -56,7 +56,7 @@ std::optional<ItemReader> openDataFile(Engine& e, const std::string& name, std::
 // file, closes it, sets `segmode` and paints through linegroups. A file that cannot be
 // opened or read changes nothing and gives false; a failing script is reported and the
 // load still closes and paints.
-bool loadAndPaint(Engine& e, std::string_view what, double segmode,
+[[nodiscard]] bool loadAndPaint(Engine& e, std::string_view what, double segmode,
                   const std::function<bool(ItemReader& in)>& read);
 
 // The keyword search: while `last` (the item last read, kept between the searches of one
@@ -100,7 +100,7 @@ void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
 // the whole file was read without fault clears the store and fills it. On a fault nothing
 // is changed, the fault is reported and the result is false. The file stays open,
 // positioned after the second framing list (where a transformation script may follow).
-bool readElement(Engine& e, ItemReader& in);
+[[nodiscard]] bool readElement(Engine& e, ItemReader& in);
 
 // A point's coordinates.
 struct Point3 {
@@ -127,6 +127,6 @@ void placemove(Engine& e);
 // The transformation script on the open file `in`, from its current position to "STOP".
 // A failing script stops at the fault and is reported (result false); the points already
 // moved stay moved. The file stays open.
-bool tranrun(Engine& e, ItemReader& in);
+[[nodiscard]] bool tranrun(Engine& e, ItemReader& in);
 
 }  // namespace gp

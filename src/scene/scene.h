@@ -12,16 +12,16 @@ void linegroups(Engine& e);
 // With loadmode 1 it only reads the element from the open file file1.
 // True when the element was loaded (a failing transformation script still loads it); a
 // refused load is reported and leaves the store and the picture as they were.
-bool stbas(Engine& e);
+[[nodiscard]] bool stbas(Engine& e);
 // The readers of datah/<elementfile> that no window offers. Each runs the file's script and
 // paints; it gives true when the file was loaded (a failing script still loads it), and a
 // refused file is reported and leaves the store and the picture as they were.
 // The older cube layout: four sections of single cubes and framing pairs; segmode 2.
-bool cubebas4(Engine& e);
+[[nodiscard]] bool cubebas4(Engine& e);
 // Curved elements, their arcs laid across the x, y or z axis; segmode 3.
-bool curvxbas(Engine& e);
-bool curvybas(Engine& e);
-bool curvzbas(Engine& e);
+[[nodiscard]] bool curvxbas(Engine& e);
+[[nodiscard]] bool curvybas(Engine& e);
+[[nodiscard]] bool curvzbas(Engine& e);
 // The transformation script on the open file file1.
 void tranrun(Engine& e);
 // Start-up: the start configuration and the three start groups.

@@ -182,6 +182,7 @@ bool tranrun(Engine& e, ItemReader& in) {
   }
 }
 
-void tranrun(Engine& e) { tranrun(e, e.file1); }
+// A failing script is reported; the procedure has no result.
+void tranrun(Engine& e) { (void)tranrun(e, e.file1); }
 
 }  // namespace gp

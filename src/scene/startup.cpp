@@ -99,7 +99,7 @@ void loadGroup(Engine& e, double loadmode) {
     e.file1.close();
     return;
   }
-  tranrun(e, e.file1);
+  (void)tranrun(e, e.file1);  // a failing script is reported; the group is still drawn
   e.file1.close();
   e.view.automode = "AUTOMA";
   if (loadmode == LoadMode::Element) s.segmode = SegMode::Segments134;

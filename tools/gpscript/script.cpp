@@ -197,7 +197,9 @@ class Runner {
       std::string file = nextWord(rest);
       if (file.empty()) throw Refusal{"canvas needs a file name"};
       gp::forms::PictureBox& box = pictureBox(rest);
-      if (auto error = gp::writeBmp(file, box.image)) throw Failure{*error};
+      if (gp::Outcome written = gp::writeBmp(file, box.image); !written.ok()) {
+        throw Failure{written.why()};
+      }
       return false;
     }
     if (command == "pixel") {
