@@ -110,6 +110,8 @@ class Search {
     std::stable_sort(options.begin(), options.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [cost, r] : options) {
+      // The rest cost as much or more, and what follows adds to it.
+      if (!(sofar + cost < bestCost_)) break;
       placed_.push_back(r);
       go(i + 1, sofar + cost);
       placed_.pop_back();
