@@ -190,6 +190,29 @@ TEST(ReportStrip, AMessageIsReadWhole) {
   }
 }
 
+// In the main window the strip lies over the drawing area where no open list lies, so that
+// every item stays within reach; the progress strip along the area's edge does not count.
+TEST(ReportStrip, InTheMainWindowItCoversNoOpenList) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  t.fillscreen.onClick = [&] { s.program.report.error("a failure"); };
+  for (gp::forms::Control* open : std::vector<gp::forms::Control*>{
+           &t.incrementlist, &t.magincbox, &t.floorlist, &t.autohintbox, &t.progressbar}) {
+    open->visible = true;
+    s.frontEnd.sync();
+    s.click(t.fillscreen);
+    const QRect strip = s.strip(t)->geometry();
+    EXPECT_TRUE(QRect(120, 0, 897, 581).contains(strip)) << open->name();
+    for (const gp::forms::Control* list : std::vector<const gp::forms::Control*>{
+             &t.incrementlist, &t.magincbox, &t.floorlist, &t.autohintbox}) {
+      if (list->visible) {
+        EXPECT_FALSE(strip.intersects(s.widget(*list)->geometry()))
+            << list->name() << " with " << open->name() << " open";
+      }
+    }
+  }
+}
+
 // A failure of a placement shows in the layout window where the user clicked, in a band of
 // its own that covers none of its buttons; the main window shows nothing. It is gone once the
 // user acts again successfully, wherever that is.

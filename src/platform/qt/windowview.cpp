@@ -134,9 +134,9 @@ void WindowView::syncContents() {
 QRect WindowView::freeBand(const QRect& area, int height) const {
   std::vector<QRect> taken;
   for (const forms::Control* c : window_.controls()) {
-    if (!c->visible || isShape(*c)) continue;
+    // Pictures (the progress strip along the drawing area's edge) may be covered for a while.
+    if (!c->visible || isShape(*c) || c->kind() == Kind::PictureBox) continue;
     const QRect r = toPixels(c->rect);
-    if (r.contains(area)) continue;  // the area's own picture box
     if (r.left() <= area.right() && r.right() >= area.left()) taken.push_back(r);
   }
   int bottom = area.bottom();

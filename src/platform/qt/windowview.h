@@ -52,8 +52,8 @@ class WindowView {
   // area), else in a band added above or below the client area, where the screen has room;
   // the window's geometry follows.
   void placeStrip();
-  // A band of `height` rows in `area` that no shown control covers, the lowest one; an empty
-  // rectangle when there is none.
+  // A band of `height` rows in `area` that no shown control but a picture covers, the lowest
+  // one; an empty rectangle when there is none.
   QRect freeBand(const QRect& area, int height) const;
 
   Impl& fe_;
