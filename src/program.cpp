@@ -84,8 +84,8 @@ void Program::placeCreated(forms::Window& w) {
   const auto it = std::find_if(layouts.begin(), layouts.end(),
                                [&w](const auto& l) { return l.first == &w; });
   if (it == layouts.end()) return;
-  // One arrangement of all three, made when the first of them opens: each takes its place in
-  // it as it is made.
+  // One arrangement of all three, made with the first of them: each takes its place in it as
+  // it is made, whichever comes first.
   if (layoutFrames_.empty()) {
     const forms::Window& main = tarvel();
     const forms::Rect& view = tarvel().viewport.rect;
