@@ -1,6 +1,10 @@
 #include "program.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "layout/layoutgirder.h"
 #include "layout/layoutpanels.h"
@@ -9,6 +13,7 @@
 #include "mainwindow/helpwindows.h"
 #include "mainwindow/tarvel.h"
 #include "toolbox/toolbox.h"
+#include "windows/arrange.h"
 
 namespace gp {
 
@@ -24,6 +29,7 @@ W& Program::get(std::unique_ptr<W>& slot) {
   if (!slot) {
     slot = std::make_unique<W>(*this);
     created(*slot);
+    placeCreated(*slot);
   }
   return *slot;
 }
@@ -55,15 +61,56 @@ forms::Window* Program::window(std::string_view name) {
   return nullptr;
 }
 
+forms::Rect Program::screenArea() const {
+  return frontEnd ? frontEnd->screenArea() : kDefaultScreenArea;
+}
+
+void Program::placeCreated(forms::Window& w) {
+  const forms::Rect screen = screenArea();
+  if (&w == easyviews_.get()) {
+    w.client = keptOnScreen(w.client, screen);
+    return;
+  }
+  if (&w == toolbox_.get()) {
+    toolbox_->placeBeside(tarvel(), screen);
+    w.client = keptOnScreen(w.client, screen);
+    return;
+  }
+  const std::array<std::pair<forms::Window*, forms::Rect>, 3> layouts{{
+      {layoutgirder_.get(), Layoutgirder::kSize},
+      {layoutpanels_.get(), Layoutpanels::kSize},
+      {layoutroof_.get(), Layoutroof::kSize},
+  }};
+  const auto it = std::find_if(layouts.begin(), layouts.end(),
+                               [&w](const auto& l) { return l.first == &w; });
+  if (it == layouts.end()) return;
+  // One arrangement of all three, made with the first of them: each takes its place in it as
+  // it is made, whichever comes first.
+  if (layoutFrames_.empty()) {
+    const forms::Window& main = tarvel();
+    const forms::Rect& view = tarvel().viewport.rect;
+    Surroundings around{screen,
+                        frameOf(main.client),
+                        {main.client.left + view.left, main.client.top + view.top, view.width,
+                         view.height},
+                        {}};
+    if (toolbox_) around.fixed.push_back(frameOf(toolbox_->client));
+    std::vector<forms::Rect> sizes;
+    for (const auto& l : layouts) sizes.push_back(frameOf(l.second));
+    layoutFrames_ = arrangeFrames(around, sizes);
+  }
+  const forms::Rect& frame = layoutFrames_[static_cast<std::size_t>(it - layouts.begin())];
+  const FrameAllowance allowance;
+  w.client.left = frame.left + allowance.left;
+  w.client.top = frame.top + allowance.top;
+}
+
 void Program::start() {
   Tarvel& main = tarvel();
   main.formLoad();
+  main.client = keptOnScreen(main.client, screenArea());
   main.show();
-  if (options_.tools) {
-    Toolbox& tools = toolbox();
-    tools.placeBeside(main, frontEnd ? frontEnd->screenArea() : kDefaultScreenArea);
-    tools.show();
-  }
+  if (options_.tools) toolbox().show();
 }
 
 }  // namespace gp

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms.h"
 #include "windows/desktop.h"
@@ -37,13 +38,18 @@ class Program final : public Desktop {
   forms::Window& mainWindow() override;
   forms::Window* window(std::string_view name) override;
 
-  // Starts as the program starts: the main window's load handler, then the window shown
-  // (and the Tools window beside it, with --tools).
+  // Starts as the program starts: the main window's load handler, then the window shown, moved
+  // onto the screen as far as it needs (and the Tools window beside it, with --tools).
   void start() override;
+
+  // The part of the screen that windows may take: the front end's, else a 1280 x 800 screen.
+  forms::Rect screenArea() const;
 
  private:
   template <class W>
   W& get(std::unique_ptr<W>& slot);
+  // Gives a window just created its place on the screen.
+  void placeCreated(forms::Window& w);
 
   Options options_;
   std::unique_ptr<Tarvel> tarvel_;
@@ -54,6 +60,8 @@ class Program final : public Desktop {
   std::unique_ptr<Layoutpanels> layoutpanels_;
   std::unique_ptr<Layoutroof> layoutroof_;
   std::unique_ptr<Toolbox> toolbox_;
+  // The frames of the three layout windows on the screen, once the first of them is made.
+  std::vector<forms::Rect> layoutFrames_;
 };
 
 }  // namespace gp

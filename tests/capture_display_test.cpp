@@ -205,6 +205,10 @@ TEST(Capture, NamesThatAreRefused) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string("1\n1\n1\n") + name + "\n");
     ASSERT_EQ(s.p->report.messages().size(), 1u);
+    // Says what a name must be.
+    EXPECT_NE(s.p->report.messages()[0].find("a plain file name ending in .bmp, with no folder"),
+              std::string::npos)
+        << s.p->report.messages()[0];
     EXPECT_TRUE(s.bmps().empty());
     EXPECT_EQ(fs::exists(s.dir.path("x.bmp")) || fs::exists(s.dir.path("x.txt")), false);
   }
@@ -254,12 +258,13 @@ TEST(Capture, ViewBoxesThatHoldNoNumberWriteNothing) {
   struct Case {
     const char* box;
     const char* text;
+    const char* said;  // the box in the user's words
   };
-  for (const Case& c : std::vector<Case>{{"magtxt", "abc"},
-                                         {"verttxt", ""},
-                                         {"perptxtx", "-"},
-                                         {"focustxtz", "280,5"},
-                                         {"horiztxt", "\"-270\""}}) {
+  for (const Case& c : std::vector<Case>{{"magtxt", "abc", "the magnification box"},
+                                         {"verttxt", "", "the vertical shift box"},
+                                         {"perptxtx", "-", "the eye x box"},
+                                         {"focustxtz", "280,5", "the focus z box"},
+                                         {"horiztxt", "\"-270\"", "the horizontal shift box"}}) {
     SCOPED_TRACE(c.box);
     Session s;
     ScriptRun r = s.run(std::string("click tarvel.shopfm\ntype tarvel.") + c.box + " \"" +
@@ -268,7 +273,7 @@ TEST(Capture, ViewBoxesThatHoldNoNumberWriteNothing) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "1\nhouse.bmp\n");
     ASSERT_EQ(s.p->report.messages().size(), 1u);
-    EXPECT_NE(s.p->report.messages()[0].find(c.box), std::string::npos);
+    EXPECT_NE(s.p->report.messages()[0].find(c.said), std::string::npos);
     EXPECT_TRUE(s.bmps().empty());
   }
 }

@@ -1,8 +1,11 @@
 // The script driver: its commands against the program, in-process and as the gpscript tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "layout/layoutroof.h"
 #include "mainwindow/tarvel.h"
@@ -128,6 +131,8 @@ TEST(Gpscript, RefusesWhatAUserCouldNotDo) {
       {"click tarvel.Shape1\n", "cannot click tarvel.Shape1"},
       {"close easyviews\n", "window easyviews is not shown"},
       {"shot tarvel x.png\n", "--qt"},
+      {"shot layoutroof x.png\n", "window layoutroof is not shown"},
+      {"controls tarvel.viewport\n", "unknown window tarvel.viewport"},
       {"pixel 1 x\n", "not a whole number"},
       {"pixel 1 1 tarvel.shopfm\n", "is not a picture box"},
       {"caption tarvel extra\n", "unexpected text"},
@@ -199,6 +204,71 @@ TEST(Gpscript, SameScriptThroughTheQtFrontEnd) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(be32(png, 16), 1022u);
   EXPECT_EQ(be32(png, 20), 707u);
+}
+
+// A shot is of what the user sees: a window not shown is refused, and no picture is written.
+TEST(Gpscript, AShotOfAWindowNotShownIsRefused) {
+  gptest::WorkDir dir;
+  dir.copyShippedData();
+  for (const char* script : {"shot layoutroof roof.png\n",
+                             "click tarvel.fastchange\nclick easyviews.easysetbtn\n"
+                             "shot easyviews views.png\n"}) {
+    SCOPED_TRACE(script);
+    auto r = gptest::runScript(dir, script, "--qt");
+    EXPECT_EQ(r.status, gpscript::kRefused);
+    EXPECT_NE(r.err.find("is not shown"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(dir.exists("roof.png"));
+  EXPECT_FALSE(dir.exists("views.png"));
+  // Shown, it is taken.
+  auto shown = gptest::runScript(dir, "click tarvel.roofbtn\nshot layoutroof roof.png\n", "--qt");
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_TRUE(dir.exists("roof.png"));
+}
+
+// Each control of a window on a line of its own: name, kind, caption or text (a list: its
+// selected item) in quotes with line breaks as \n, and whether it is shown; alike headless and
+// through the widgets.
+TEST(Gpscript, ControlsListsAWindowsControls) {
+  gptest::WorkDir dir;
+  dir.copyShippedData();
+  const std::string script =
+      "controls layoutroof\nclick tarvel.shopfm\nclick tarvel.incrementbtn\n"
+      "pick tarvel.incrementlist .1\n"
+      "controls tarvel\n";
+  auto headless = gptest::runScript(dir, script);
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  auto qt = gptest::runScript(dir, script, "--qt");
+  ASSERT_EQ(qt.status, 0) << qt.err;
+  EXPECT_EQ(qt.out, headless.out);
+
+  std::vector<std::string> lines;
+  std::istringstream in(headless.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // The roof window: two labels, six lines, 35 buttons; then the main window's controls.
+  ASSERT_GT(lines.size(), 43u);
+  EXPECT_EQ(lines[0], "Label1 label \"Y\" shown");
+  EXPECT_EQ(lines[2], "Line1 line \"\" shown");
+  EXPECT_EQ(lines[8], "roofx0y0 button \"\" shown");
+  EXPECT_EQ(lines[42], "roofx768y1152 button \"\" shown");
+  for (const char* expected : {
+           "viewport picturebox \"\" shown",
+           "floor textbox \"1\" shown",
+           "shopfm button \"show       perp foc mag\" hidden",
+           "hidpfm button \"  hide         pfm\" shown",
+           "perptxtx textbox \"1850\" shown",
+           "incrementlist listbox \".1\" hidden",
+           "floorlist listbox \"\" hidden",
+           "Shape1 frame \"\" shown",
+       }) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+  }
+  const auto hint = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("autohintbox textbox \" The idea", 0) == 0;
+  });
+  ASSERT_NE(hint, lines.end());
+  EXPECT_NE(hint->find("same floor for \\n combining"), std::string::npos) << *hint;
+  EXPECT_EQ(hint->substr(hint->size() - 8), "\" hidden");
 }
 
 // In-process: the driver on a program whose controls a test sets up.

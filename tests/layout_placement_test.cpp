@@ -299,12 +299,46 @@ TEST_F(Placement, MissingElementFileIsReportedAndTheRecordStays) {
   p->tarvel().viewport.setTap(&tap);
   clickRoof("roofx0y0");
   p->tarvel().viewport.setTap(nullptr);
-  ASSERT_EQ(p->report.messages().size(), 1u);
+  ASSERT_EQ(p->report.messages().size(), 2u);
   EXPECT_NE(p->report.messages()[0].find("st-roof.txt"), std::string::npos);
+  EXPECT_EQ(p->report.messages()[1],
+            "the roof piece was not drawn, but its record was written to designs/roofs1.txt");
   EXPECT_EQ(dir.read("designs/roofs1.txt"), "\"roof\",9,296,296,0,0,0,192,192,4,64\r\n"
                                             "\"roof\",1,104,104,0,0,0,0,0,4,64\r\n");
   EXPECT_TRUE(tap.lines.empty());
   EXPECT_EQ(p->place.tiltangle, 0);
+}
+
+// A placement whose element cannot be drawn says whether its record was written.
+TEST_F(Placement, AnElementNotDrawnSaysWhatBecameOfItsRecord) {
+  struct Case {
+    const char* name;
+    const char* record;  // the record mode box
+    bool designsFolder;
+    const char* said;    // the placement's own message, after the reader's
+    bool fileThere;      // the design file afterwards, holding the one record
+  };
+  const Case cases[] = {
+      {"recorded", "on", true,
+       "the post was not drawn, but its record was written to designs/girders1.txt", true},
+      {"record mode off", "off", true,
+       "the post was not drawn, and nothing was recorded (record mode is off)", true},
+      {"record failed too", "on", false,
+       "the post was not drawn, and its record was not written either: cannot open ", false},
+  };
+  std::filesystem::remove(dir.path("datah/st-post.txt"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->report.clear();
+    if (!c.designsFolder) std::filesystem::remove_all(dir.path("designs"));
+    p->tarvel().writefilebox.text = c.record;
+    clickGirder("postx0y16");
+    ASSERT_EQ(p->report.messages().size(), 2u);
+    EXPECT_NE(p->report.messages()[0].find("st-post.txt"), std::string::npos);
+    EXPECT_EQ(p->report.messages()[1].rfind(c.said, 0), 0u) << p->report.messages()[1];
+    EXPECT_EQ(dir.read("designs/girders1.txt"),
+              c.fileThere ? "\"girder\",1,8,8,41,90,0,0,16,4,64\r\n" : "");
+  }
 }
 
 // An element that loads with a note (a point list without its end record) is placed and
@@ -346,7 +380,9 @@ TEST_F(Placement, DesignFileFailuresAreReported) {
   auto before = p->tarvel().viewport.image.pixels();
   clickGirder("postx0y16");
   ASSERT_EQ(p->report.messages().size(), 1u);
-  EXPECT_NE(p->report.messages()[0].find("not recorded"), std::string::npos);
+  EXPECT_EQ(p->report.messages()[0].rfind("the post is drawn, but its record was not written: ", 0),
+            0u)
+      << p->report.messages()[0];
   EXPECT_FALSE(std::filesystem::exists(dir.path("designs")));
   EXPECT_NE(p->tarvel().viewport.image.pixels(), before);
 
@@ -356,7 +392,7 @@ TEST_F(Placement, DesignFileFailuresAreReported) {
   std::filesystem::create_symlink("/dev/full", dir.path("designs/girders1.txt"));
   clickGirder("postx0y16");
   ASSERT_EQ(p->report.messages().size(), 1u);
-  EXPECT_NE(p->report.messages()[0].find("not recorded"), std::string::npos);
+  EXPECT_NE(p->report.messages()[0].find("record was not written"), std::string::npos);
 
   // A name that is a folder.
   p->report.clear();

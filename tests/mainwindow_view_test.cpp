@@ -188,14 +188,15 @@ TEST(ViewScriptsRefusal, SetRefusesTextThatIsNoNumber) {
   struct Case {
     const char* box;
     const char* text;
+    const char* said;  // the box in the user's words
   };
-  for (const Case& c : std::vector<Case>{{"perptxtx", ""},
-                                         {"perptxty", "-"},
-                                         {"focustxtz", "."},
-                                         {"magtxt", "0.05x"},
-                                         {"verttxt", "1 7"},
-                                         {"horiztxt", " "},
-                                         {"focustxtx", "abc"}}) {
+  for (const Case& c : std::vector<Case>{{"perptxtx", "", "the eye x box"},
+                                         {"perptxty", "-", "the eye y box"},
+                                         {"focustxtz", ".", "the focus z box"},
+                                         {"magtxt", "0.05x", "the magnification box"},
+                                         {"verttxt", "1 7", "the vertical shift box"},
+                                         {"horiztxt", " ", "the horizontal shift box"},
+                                         {"focustxtx", "abc", "the focus x box"}}) {
     SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
     gptest::WorkDir dir;
     dir.copyShippedData();
@@ -206,7 +207,7 @@ TEST(ViewScriptsRefusal, SetRefusesTextThatIsNoNumber) {
     gptest::ScriptResult r = gptest::runScript(dir, script);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("error:"), std::string::npos);
-    EXPECT_NE(r.err.find(c.box), std::string::npos);
+    EXPECT_NE(r.err.find(c.said), std::string::npos);
     std::string boxes = "1850.\n-1849\n830\n0.1\n0.1\n280\n0.056\n170\n-270\n";
     std::string expected;
     std::size_t row = 0;

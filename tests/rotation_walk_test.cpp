@@ -302,11 +302,12 @@ TEST(RotationActivate, RefusesBoxesThatHoldNoNumber) {
   struct Case {
     const char* box;
     const char* text;
+    const char* said;  // the box in the user's words
   };
-  for (const Case& c : std::vector<Case>{{"perptxtz", ""},
-                                         {"magtxt", "x"},
-                                         {"verttxt", "-"},
-                                         {"horiztxt", "12 5"}}) {
+  for (const Case& c : std::vector<Case>{{"perptxtz", "", "the eye z box"},
+                                         {"magtxt", "x", "the magnification box"},
+                                         {"verttxt", "-", "the vertical shift box"},
+                                         {"horiztxt", "12 5", "the horizontal shift box"}}) {
     SCOPED_TRACE(c.box);
     Session s;
     ASSERT_EQ(s.run("click tarvel.defaultviewbtn\nclick tarvel.shopfm\n").status, 0);
@@ -324,7 +325,7 @@ TEST(RotationActivate, RefusesBoxesThatHoldNoNumber) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "1\n0\n");
     ASSERT_EQ(s.p->report.messages().size(), 1u);
-    EXPECT_NE(s.p->report.messages()[0].find(c.box), std::string::npos);
+    EXPECT_NE(s.p->report.messages()[0].find(c.said), std::string::npos);
     EXPECT_EQ(s.p->view.rotside, 3);
     EXPECT_EQ(s.p->view.perpx, before.perpx);
     EXPECT_EQ(s.p->view.focusz, before.focusz);

@@ -29,7 +29,7 @@ constexpr std::array<BoxSpec, 18> kSquares{{
 }  // namespace
 
 Layoutgirder::Layoutgirder(Desktop& program)
-    : forms::Window(program, "layoutgirder", "Layout Girders", {15600, 435, 9255, 6855}),
+    : forms::Window(program, "layoutgirder", "Layout Girders", kSize),
       Label1(*this, "Label1", {2160, 120, 375, 375}, "Y"),
       Label2(*this, "Label2", {120, 2160, 375, 375}, "X") {
   backColour = kPaleYellow;

@@ -32,7 +32,7 @@ constexpr std::array<BoxSpec, 14> kBars{{
 }  // namespace
 
 Layoutpanels::Layoutpanels(Desktop& program)
-    : forms::Window(program, "layoutpanels", "Panels Layout", {15600, 7635, 7680, 6240}),
+    : forms::Window(program, "layoutpanels", "Panels Layout", kSize),
       Label1(*this, "Label1", {1800, 360, 255, 375}, "Y"),
       Label2(*this, "Label2", {0, 2160, 255, 375}, "X"),
       snipleftbtn(*this, "snipleftbtn", {2520, 0, 735, 375}),

@@ -14,6 +14,9 @@ class Layoutpanels : public forms::Window {
  public:
   explicit Layoutpanels(Desktop& program);
 
+  // The client area's size; where it opens is the program's choice.
+  static constexpr forms::Rect kSize{0, 0, 7680, 6240};
+
   forms::Label Label1;
   forms::Label Label2;
   forms::Button snipleftbtn;

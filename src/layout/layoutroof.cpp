@@ -13,7 +13,7 @@ constexpr Colour kLightRed = rgb(255, 128, 128);
 }  // namespace
 
 Layoutroof::Layoutroof(Desktop& program)
-    : forms::Window(program, "layoutroof", "Roof Layout", {15600, 7635, 6645, 4935}),
+    : forms::Window(program, "layoutroof", "Roof Layout", kSize),
       Label1(*this, "Label1", {2160, 120, 375, 375}, "Y"),
       Label2(*this, "Label2", {120, 2280, 375, 375}, "X") {
   backColour = kLightRed;

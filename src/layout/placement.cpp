@@ -1,5 +1,8 @@
 #include "layout/placement.h"
 
+#include <optional>
+#include <string>
+
 #include "layout/layoutpanels.h"
 #include "mainwindow/tarvel.h"
 #include "platform/numbers.h"
@@ -15,15 +18,54 @@ constexpr double kFloorHeight = 128;
 constexpr int kLastFloor = 9;
 constexpr int kRecordEnd = 64;  // the last field of every design record
 
-void recordPlacement(Desktop& p, const PlacementButton& button) {
-  std::string name = designFileName(p, button.family->window);
+// Appends the placement's record to its design file: the file written, or why it was not.
+struct Recording {
+  bool written = false;
+  std::string file;  // as the user finds it, "designs/girders1.txt"
+  std::string why;   // why it was not written
+};
+
+Recording recordPlacement(Desktop& p, const PlacementButton& button) {
+  const std::string name = designFileName(p, button.family->window);
+  Recording r{false, "designs/" + name, {}};
   auto path = p.work.file("designs", name);
   if (!path) {
-    p.report.error("the placement is not recorded: \"" + name + "\" is no file name");
+    r.why = "\"" + name + "\" is no file name";
+  } else if (Outcome appended = appendRecord(*path, designRecord(p, button)); !appended.ok()) {
+    r.why = appended.why();
+  } else {
+    r.written = true;
+  }
+  return r;
+}
+
+// What the user placed, in their words.
+std::string elementWord(const PlacementFamily& f) {
+  switch (f.elementclass) {
+    case 1: return "panel";
+    case 2: return "post";
+    case 5: return "roof piece";
+    default: return "beam";
+  }
+}
+
+// Tells the user what became of a placement that did not go through whole: whether the
+// element was drawn and whether its record was written.
+void reportPlacement(Desktop& p, const PlacementFamily& f, bool drawn,
+                     const std::optional<Recording>& rec) {
+  const std::string what = "the " + elementWord(f);
+  if (drawn) {
+    if (rec && !rec->written) {
+      p.report.error(what + " is drawn, but its record was not written: " + rec->why);
+    }
     return;
   }
-  if (Outcome appended = appendRecord(*path, designRecord(p, button)); !appended.ok()) {
-    p.report.error("the placement is not recorded: " + appended.why());
+  if (!rec) {
+    p.report.error(what + " was not drawn, and nothing was recorded (record mode is off)");
+  } else if (rec->written) {
+    p.report.error(what + " was not drawn, but its record was written to " + rec->file);
+  } else {
+    p.report.error(what + " was not drawn, and its record was not written either: " + rec->why);
   }
 }
 
@@ -65,7 +107,8 @@ bool getpanelfile(Desktop& p) {
   }
   int code = panelTypeCode(p.modes.panelprefix, suffix);
   if (code == 0) {
-    p.report.error("choose a panel variant first; nothing was placed");
+    p.report.error("choose a panel first, with one of the eight panel buttons of the main "
+                   "window; nothing was placed");
     return false;
   }
   p.place.elementfile = p.modes.panelprefix + std::string(suffix) + ".txt";
@@ -111,10 +154,12 @@ void placeElement(Desktop& p, const PlacementButton& button) {
   s.faceclassa = 6;
   s.faceclassb = f.faceclassb;
 
-  if (p.modes.recordflag != RecordFlag::Off) recordPlacement(p, button);
+  std::optional<Recording> recorded;
+  if (p.modes.recordflag != RecordFlag::Off) recorded = recordPlacement(p, button);
   bool loaded = stbas(p.engine());
   if (!panel) s.tiltangle = 0;
   if (loaded && p.modes.drawmode == DrawMode::Solid) hidpaint(p.engine());
+  reportPlacement(p, f, loaded, recorded);
 }
 
 }  // namespace gp

@@ -31,17 +31,15 @@ std::string lowered(std::string s) {
   return s;
 }
 
+// What a capture's name must be, in the user's words.
+constexpr const char* kCaptureName = "a plain file name ending in .bmp, with no folder";
+
 std::string endingOf(const std::string& name) {
   return name.size() < kEnding ? std::string() : name.substr(name.size() - kEnding);
 }
 
 void setVisible(std::initializer_list<forms::Control*> controls, bool visible) {
   for (forms::Control* c : controls) c->visible = visible;
-}
-
-std::array<forms::TextBox*, 9> viewBoxes(Tarvel& t) {
-  return {&t.perptxtx,  &t.perptxty,  &t.perptxtz, &t.focustxtx, &t.focustxty,
-          &t.focustxtz, &t.magtxt,    &t.verttxt,  &t.horiztxt};
 }
 
 // A short name beside `target` that no entry of its folder has: a file being written there
@@ -154,27 +152,30 @@ void screencapenter_Click(Desktop& p) {
   const std::string name = t.capbox.text;
   const std::optional<std::string> viewFile = captureViewFile(name);
   if (!viewFile) {
-    p.report.error("Capture: \"" + name +
-                   "\" is not a file name ending in .bmp; nothing is written");
+    p.report.error(name.empty() ? "nothing was saved: type a name for the picture first, " +
+                                      std::string(kCaptureName)
+                                : "nothing was saved: \"" + name +
+                                      "\" cannot name a picture; the name must be " +
+                                      kCaptureName);
     return;
   }
   std::vector<Field> record;
-  for (forms::TextBox* box : viewBoxes(t)) {
-    if (!strictNumber(box->text)) {
-      p.report.error("Capture: the box " + box->name() + " holds \"" + box->text +
-                     "\", which is not a number; nothing is written");
+  for (const ViewBox& v : viewBoxes(t)) {
+    if (!strictNumber(v.box->text)) {
+      p.report.error("nothing was saved: " + notANumber(t, *v.box));
       return;
     }
-    record.push_back(Field::text(box->text));
+    record.push_back(Field::text(v.box->text));
   }
   const std::optional<fs::path> bmpPath = p.work.file("bmps", name);
   const std::optional<fs::path> viewPath = p.work.file("bmps", *viewFile);
   if (!bmpPath || !viewPath) {
-    p.report.error("Capture: \"" + name + "\" cannot be written; nothing is written");
+    p.report.error("nothing was saved: \"" + name + "\" cannot name a picture; the name must be " +
+                   kCaptureName);
     return;
   }
   if (Outcome written = writePair(*viewPath, record, *bmpPath, t.viewport.image); !written.ok()) {
-    p.report.error("Capture: " + written.why() + "; nothing is written");
+    p.report.error("nothing was saved: " + written.why());
     return;
   }
   p.capture.capname = name;
@@ -213,7 +214,7 @@ void displayimagebtn_Click(Desktop& p) {
     return;
   }
   if (c.imagefile.size() < kEnding || !isPlainName(c.imagefile)) {
-    p.report.error("Display image: \"" + c.imagefile + "\" is not the name of a capture");
+    p.report.error("nothing is shown: \"" + c.imagefile + "\" is not the name of a picture");
     closeImageList(t);
     return;
   }
@@ -236,21 +237,21 @@ void displayimagebtn_Click(Desktop& p) {
   try {
     view = readViewFile(folder / c.imageviewfile);
   } catch (const FileError& e) {
-    p.report.error(std::string("Display image: ") + e.what() + "; the view is unchanged");
+    p.report.error(std::string("nothing is shown, the view is unchanged: ") + e.what());
     closeImageList(t);
     return;
   }
   fullRedrawAbsolute(p, view, ViewRow::DisplayImage, 1125, 829);
 
   if (c.imagebmpfile.empty()) {
-    p.report.error("Display image: \"" + c.imagefile +
+    p.report.error("only the view is shown: \"" + c.imagefile +
                    "\" is neither a .bmp nor a .txt file, so no picture goes with it");
   } else {
     BmpResult bmp = readBmp(folder / c.imagebmpfile);
     if (bmp.image) {
       showPicture(p, *bmp.image);
     } else {
-      p.report.error("Display image: " + bmp.error);
+      p.report.error("only the view is shown, not the picture: " + bmp.error);
     }
   }
   closeImageList(t);

@@ -121,8 +121,7 @@ void activateleftbtn_Click(Desktop& p) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     std::optional<ViewEntry> e = viewEntryFromText(boxes[i]->text);
     if (!e) {
-      p.report.error("Activate rotation: the box " + boxes[i]->name() + " holds \"" +
-                     boxes[i]->text + "\", which is not a number; nothing is changed");
+      p.report.error("the rotation controls are not activated: " + notANumber(t, *boxes[i]));
       return;
     }
     read[i] = *e;

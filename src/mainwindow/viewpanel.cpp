@@ -357,30 +357,36 @@ void vertdec_Click(Desktop& p) { shiftStep(p, true, -1); }
 void horizinc_Click(Desktop& p) { shiftStep(p, false, 1); }
 void horizdec_Click(Desktop& p) { shiftStep(p, false, -1); }
 
+std::array<ViewBox, 9> viewBoxes(Tarvel& t) {
+  return {{{&t.perptxtx, "eye x"},
+           {&t.perptxty, "eye y"},
+           {&t.perptxtz, "eye z"},
+           {&t.focustxtx, "focus x"},
+           {&t.focustxty, "focus y"},
+           {&t.focustxtz, "focus z"},
+           {&t.magtxt, "magnification"},
+           {&t.verttxt, "vertical shift"},
+           {&t.horiztxt, "horizontal shift"}}};
+}
+
+std::string notANumber(Tarvel& t, const forms::TextBox& box) {
+  std::string shows = box.name();
+  for (const ViewBox& v : viewBoxes(t)) {
+    if (v.box == &box) shows = v.shows;
+  }
+  return "the " + shows + " box holds \"" + box.text + "\", which is not a number";
+}
+
 void cventerbtn_Click(Desktop& p) {
   Tarvel& t = p.tarvel();
-  struct Box {
-    forms::TextBox* box;
-    const char* shows;
-  };
-  const std::array<Box, 9> boxes{{{&t.perptxtx, "eye x"},
-                                  {&t.perptxty, "eye y"},
-                                  {&t.perptxtz, "eye z"},
-                                  {&t.focustxtx, "focus x"},
-                                  {&t.focustxty, "focus y"},
-                                  {&t.focustxtz, "focus z"},
-                                  {&t.magtxt, "magnification"},
-                                  {&t.verttxt, "vertical shift"},
-                                  {&t.horiztxt, "horizontal shift"}}};
+  const std::array<ViewBox, 9> boxes = viewBoxes(t);
   // Every box is checked before anything changes: a refused SET leaves the view, the scene
   // and the picture as they were.
   std::array<ViewEntry, 9> read;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     std::optional<ViewEntry> e = viewEntryFromText(boxes[i].box->text);
     if (!e) {
-      p.report.error(std::string("SET: the ") + boxes[i].shows + " box (" +
-                     boxes[i].box->name() + ") holds \"" + boxes[i].box->text +
-                     "\", which is not a number; the view is unchanged");
+      p.report.error("the view is unchanged: " + notANumber(t, *boxes[i].box));
       return;
     }
     read[i] = *e;

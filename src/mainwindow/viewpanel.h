@@ -2,6 +2,7 @@
 // and SET.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,16 @@ enum class ViewAxis { X, Y, Z };
 
 // A box text as a view value: the strict number form; nullopt when the text is not a number.
 std::optional<ViewEntry> viewEntryFromText(const std::string& text);
+
+// The nine view boxes in the order of the view record, with what each shows in the user's
+// words ("eye x", "magnification").
+struct ViewBox {
+  forms::TextBox* box;
+  const char* shows;
+};
+std::array<ViewBox, 9> viewBoxes(Tarvel& t);
+// Why a view box's text cannot be taken: `the eye x box holds "abc", which is not a number`.
+std::string notANumber(Tarvel& t, const forms::TextBox& box);
 
 // The text of a view value as the boxes show it: the text still typed, else its number's text.
 std::string focusxText(const Desktop& p);

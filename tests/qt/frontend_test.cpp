@@ -20,20 +20,12 @@
 #include "layout/layoutroof.h"
 #include "mainwindow/tarvel.h"
 #include "platform/qt/qtfrontend.h"
+#include "qtapp.h"
 #include "testutil.h"
 
 namespace {
 
-QApplication& app() {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "gpqttests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's own objects are torn down at exit in an order a static application
-  // object would not survive.
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
+QApplication& app() { return gptest::qtApp(); }
 
 // A started program under the Qt front end, in a fresh working folder.
 struct Shown {

@@ -9,8 +9,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/qt/qtfrontend.h"
 #include "program.h"
@@ -109,17 +113,61 @@ class QtActions : public Actions {
 // of a display-less run are dropped.
 void qtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+  if (message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+      message.contains(QLatin1String("propagateSizeHints"))) {
+    return;
+  }
   std::fprintf(stderr, "qt: %s\n", message.toLocal8Bit().constData());
 }
 
 }  // namespace
 
+// The offscreen platform on a screen of the size a headless run assumes, unless a platform is
+// chosen: its configuration file, removed again once the platform has read it.
+class DefaultScreen {
+ public:
+  DefaultScreen() {
+    if (std::getenv("QT_QPA_PLATFORM")) return;
+    const gp::forms::Rect screen = gp::forms::kDefaultScreenArea;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    char name[] = "gpscript-screen-XXXXXX";
+    std::string pattern = (folder / name).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) {
+      const std::string json =
+          "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+          std::to_string(gp::forms::pixels(screen.width)) +
+          ", \"height\": " + std::to_string(gp::forms::pixels(screen.height)) +
+          ", \"logicalDpi\": 96, \"dpr\": 1}]}\n";
+      const bool written = ::write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
+      ::close(fd);
+      if (written) file_ = pattern;
+    }
+    const std::string platform =
+        file_.empty() ? std::string("offscreen") : "offscreen:configfile=" + file_.string();
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  }
+  ~DefaultScreen() { forget(); }
+  DefaultScreen(const DefaultScreen&) = delete;
+  DefaultScreen& operator=(const DefaultScreen&) = delete;
+
+  void forget() {
+    if (file_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    file_.clear();
+  }
+
+ private:
+  std::filesystem::path file_;
+};
+
 int runScriptWithQt(gp::Program& program, std::istream& in, std::ostream& out, std::ostream& err,
                     int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  DefaultScreen screen;
   qInstallMessageHandler(qtMessage);
   QApplication app(argc, argv);
+  screen.forget();
   QApplication::setQuitOnLastWindowClosed(false);
   gp::QtFrontEnd frontEnd(program);
   frontEnd.start();

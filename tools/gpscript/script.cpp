@@ -101,6 +101,32 @@ std::string oneLine(const std::string& text) {
   return out;
 }
 
+// The kind of a control as `controls` names it.
+const char* kindWord(Kind kind) {
+  switch (kind) {
+    case Kind::Button: return "button";
+    case Kind::TextBox: return "textbox";
+    case Kind::Label: return "label";
+    case Kind::ListBox: return "listbox";
+    case Kind::ComboBox: return "combobox";
+    case Kind::FileList: return "filelist";
+    case Kind::PictureBox: return "picturebox";
+    case Kind::Line: return "line";
+    case Kind::Frame: return "frame";
+  }
+  return "control";
+}
+
+bool isList(const Control& c);
+
+// What `text` prints of a control: its text or caption; of a list, its selected item.
+std::string shownText(const Control& c) {
+  if (c.kind() == Kind::ListBox || c.kind() == Kind::FileList) {
+    return static_cast<const ListControl&>(c).selected();
+  }
+  return c.text;
+}
+
 bool isList(const Control& c) {
   return c.kind() == Kind::ListBox || c.kind() == Kind::ComboBox || c.kind() == Kind::FileList;
 }
@@ -161,11 +187,7 @@ class Runner {
     if (command == "text") {
       Control& c = control(target(rest));
       expectEnd(rest);
-      std::string text = c.text;
-      if (c.kind() == Kind::ListBox || c.kind() == Kind::FileList) {
-        text = static_cast<ListControl&>(c).selected();
-      }
-      out_ << oneLine(text) << '\n';
+      out_ << oneLine(shownText(c)) << '\n';
       return false;
     }
     if (command == "items") {
@@ -219,11 +241,21 @@ class Runner {
       std::string file = nextWord(rest);
       expectEnd(rest);
       if (file.empty()) throw Refusal{"shot needs a file name"};
+      if (!w.visible()) throw Refusal{"window " + w.name() + " is not shown: no shot is taken"};
       if (auto error = actions_.shot(w, file)) {
         if (error->unwritten) throw Failure{error->message};
         throw Refusal{error->message};
       }
       actions_.settle();
+      return false;
+    }
+    if (command == "controls") {
+      Window& w = window(target(rest));
+      expectEnd(rest);
+      for (const Control* c : w.controls()) {
+        out_ << c->name() << ' ' << kindWord(c->kind()) << " \"" << oneLine(shownText(*c))
+             << "\" " << (c->visible ? "shown" : "hidden") << '\n';
+      }
       return false;
     }
     throw Refusal{"unknown command " + command};

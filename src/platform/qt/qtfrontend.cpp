@@ -34,21 +34,31 @@ WindowView& QtFrontEnd::Impl::view(const forms::Window& w) {
   throw std::logic_error("window " + w.name() + " does not belong to this program");
 }
 
-void QtFrontEnd::Impl::showReports() {
-  for (auto& v : windows) {
-    if (v->strip()) v->strip()->showReports(reports, v->reportArea());
+void QtFrontEnd::Impl::report(const std::string& message) {
+  std::fprintf(stderr, "error: %s\n", message.c_str());
+  ++reportCount;
+  forms::Window* target = origin && origin->visible() ? origin : main;
+  view(*target).addReport(message);
+}
+
+void QtFrontEnd::Impl::userAction(forms::Window& from, bool runsHandler,
+                                  const std::function<void()>& handler) {
+  forms::Window* const outer = origin;
+  const std::size_t before = reportCount;
+  origin = &from;
+  forms::runHandler(app, handler);
+  origin = outer;
+  if (runsHandler && reportCount == before) {
+    for (auto& v : windows) v->clearReports();
   }
+  if (!quitting) owner.sync();
 }
 
 // ---------------------------------------------------------------------------------------------
 
 QtFrontEnd::QtFrontEnd(forms::Application& app) : impl_(std::make_unique<Impl>(*this, app)) {
   app.frontEnd = this;
-  app.report.setSink([this](const std::string& message) {
-    std::fprintf(stderr, "error: %s\n", message.c_str());
-    impl_->reports.push_back(message);
-    impl_->showReports();
-  });
+  app.report.setSink([this](const std::string& message) { impl_->report(message); });
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -125,11 +135,16 @@ QWidget* QtFrontEnd::widget(const forms::Control& control) const {
   return nullptr;
 }
 
-const std::vector<std::string>& QtFrontEnd::shownReports() const { return impl_->reports; }
+const std::vector<std::string>& QtFrontEnd::shownReports() const {
+  return shownReports(*impl_->main);
+}
+
+const std::vector<std::string>& QtFrontEnd::shownReports(const forms::Window& window) const {
+  return impl_->view(window).reports();
+}
 
 void QtFrontEnd::dismissReports() {
-  impl_->reports.clear();
-  impl_->showReports();
+  for (auto& v : impl_->windows) v->clearReports();
 }
 
 }  // namespace gp

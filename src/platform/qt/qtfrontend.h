@@ -40,8 +40,10 @@ class QtFrontEnd final : public forms::FrontEnd {
   QWidget* widget(const forms::Window& window) const;
   QWidget* widget(const forms::Control& control) const;
 
-  // The reports shown in the main window and not yet dismissed, oldest first.
+  // The reports shown in the main window, or in `window`, and not yet gone, oldest first.
   const std::vector<std::string>& shownReports() const;
+  const std::vector<std::string>& shownReports(const forms::Window& window) const;
+  // Dismisses the reports of every window.
   void dismissReports();
 
   struct Impl;

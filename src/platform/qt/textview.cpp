@@ -2,7 +2,12 @@
 // at once.
 #include <QFrame>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QStyle>
+
+#include <algorithm>
+#include <utility>
 
 #include <memory>
 #include <optional>
@@ -14,6 +19,8 @@
 namespace gp::qtview {
 
 namespace {
+
+constexpr int kSmallestText = 8;  // pixel size of the smallest text a covered box shows
 
 class TextView : public ControlView {
  public:
@@ -29,6 +36,8 @@ class TextView : public ControlView {
   void applyLooks(const Looks& l) override {
     if (line_) line_->setAlignment(toQAlign(l.centred) | Qt::AlignVCenter);
     ControlView::applyLooks(l);
+    font_ = widget()->font();
+    cover_.reset();
   }
   bool syncOwn() override {
     bool changed = false;
@@ -46,6 +55,8 @@ class TextView : public ControlView {
       delete old;
       text_.reset();
       readOnly_.reset();
+      font_ = widget()->font();
+      cover_.reset();
       changed = true;
     }
     if (box_.readOnly != readOnly_) {
@@ -65,10 +76,49 @@ class TextView : public ControlView {
       syncing_ = false;
       changed = true;
     }
+    if (keepTextUncovered()) changed = true;
     return changed;
   }
 
  private:
+  // Rows of the box that buttons of its window lie over, at its top and at its bottom: the
+  // buttons stay above the box, and its text is shown between them.
+  std::pair<int, int> coveredRows() const {
+    const QRect box = toPixels(box_.rect);
+    int top = 0, bottom = 0;
+    for (const forms::Control* c : box_.window().controls()) {
+      if (c->kind() != forms::Kind::Button || !c->visible) continue;
+      const QRect b = toPixels(c->rect);
+      if (!b.intersects(box)) continue;
+      if (b.top() <= box.top()) {
+        top = std::max(top, b.bottom() - box.top() + 1);
+      } else if (b.bottom() >= box.bottom()) {
+        bottom = std::max(bottom, box.bottom() - b.top() + 1);
+      }
+    }
+    return {top, bottom};
+  }
+
+  // Keeps a one-line box's text in the rows no button covers, smaller where it must be.
+  bool keepTextUncovered() {
+    if (!line_) return false;
+    const std::pair<int, int> cover = coveredRows();
+    if (cover_ == cover) return false;
+    cover_ = cover;
+    const int frame = line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line_);
+    const int top = std::max(0, cover.first - frame), bottom = std::max(0, cover.second - frame);
+    line_->setTextMargins(0, top, 0, bottom);
+    QFont f = font_;
+    const int rows = line_->height() - cover.first - cover.second;
+    if (cover != std::pair<int, int>{0, 0} && f.pixelSize() > 0) {
+      while (f.pixelSize() > kSmallestText && QFontMetrics(f).height() > rows) {
+        f.setPixelSize(f.pixelSize() - 1);
+      }
+    }
+    line_->setFont(f);
+    return true;
+  }
+
   void build() {
     if (box_.multiLine) {
       multi_ = new QPlainTextEdit(parent_);
@@ -95,6 +145,8 @@ class TextView : public ControlView {
   QPlainTextEdit* multi_ = nullptr;
   std::optional<std::string> text_;
   std::optional<bool> readOnly_;
+  std::optional<std::pair<int, int>> cover_;
+  QFont font_;
   bool syncing_ = false;
 };
 

@@ -6,14 +6,19 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/qt/convert.h"
 
 namespace gp::qtview {
 
 namespace {
 
-// A window's top-level widget: draws its lines and frames, and lets the model decide what a
-// close by the frame does.
+using forms::Kind;
+
+constexpr int kStripMaxHeight = 160;  // a strip added to a window, at most
+
+// A window's top-level widget: lets the model decide what a close by the frame does.
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Impl& fe, forms::Window& window) : fe_(fe), window_(window) {
@@ -22,12 +27,6 @@ class WindowWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    for (const forms::Control* c : window_.controls()) {
-      if (isShape(*c)) drawShape(p, *c);
-    }
-  }
   void closeEvent(QCloseEvent* e) override {
     if (fe_.quitting) {
       e->accept();
@@ -43,6 +42,28 @@ class WindowWidget : public QWidget {
   forms::Window& window_;
 };
 
+// The client area: the controls' parent; draws the window's lines and frames under them.
+class ContentWidget : public QWidget {
+ public:
+  ContentWidget(QWidget* parent, const forms::Window& window)
+      : QWidget(parent), window_(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    for (const forms::Control* c : window_.controls()) {
+      if (isShape(*c)) drawShape(p, *c);
+    }
+  }
+
+ private:
+  const forms::Window& window_;
+};
+
+bool isBox(const forms::Control& c) {
+  return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox;
+}
+
 }  // namespace
 
 WindowView::WindowView(Impl& fe, forms::Window& window) : fe_(fe), window_(window) {
@@ -52,12 +73,11 @@ WindowView::WindowView(Impl& fe, forms::Window& window) : fe_(fe), window_(windo
                     QStringLiteral("Sans Serif")});
   font.setPixelSize(11);
   widget_->setFont(font);
-  if (&window == fe.main) {
-    strip_ = new ReportStrip(widget_.get(), [&fe] {
-      fe.reports.clear();
-      fe.showReports();
-    });
-  }
+  content_ = new ContentWidget(widget_.get(), window);
+  strip_ = new ReportStrip(widget_.get(), [this] {
+    clearReports();
+    if (widget_->isVisible()) widget_->repaint();
+  });
 }
 
 WindowView::~WindowView() {
@@ -74,17 +94,23 @@ ControlView* WindowView::view(const forms::Control& c) {
   return nullptr;
 }
 
+void WindowView::addReport(const std::string& message) {
+  reports_.push_back(message);
+  placeStrip();
+}
+
+void WindowView::clearReports() {
+  if (reports_.empty()) return;
+  reports_.clear();
+  placeStrip();
+}
+
 void WindowView::syncContents() {
   if (window_.caption != caption_) {
     caption_ = window_.caption;
     widget_->setWindowTitle(toQString(caption_));
   }
-  QRect client = toPixels(window_.client);
-  if (client != client_) {
-    client_ = client;
-    widget_->move(client.topLeft());
-    widget_->setFixedSize(client.size());
-  }
+  client_ = toPixels(window_.client);
   if (window_.backColour != back_) {
     back_ = window_.backColour;
     QPalette pal = widget_->palette();
@@ -100,24 +126,82 @@ void WindowView::syncContents() {
   }
   if (shapes != shapes_) {
     shapes_ = std::move(shapes);
-    widget_->update();
+    content_->update();
   }
-  if (strip_) strip_->showReports(fe_.reports, reportArea());
+  placeStrip();
 }
 
-QRect WindowView::reportArea() const {
-  const QRect whole(QPoint(0, 0), widget_->size());
-  QRect area = whole;
-  int largest = 0;
+QRect WindowView::freeBand(const QRect& area, int height) const {
+  std::vector<QRect> taken;
   for (const forms::Control* c : window_.controls()) {
-    if (c->kind() != forms::Kind::PictureBox || !c->visible) continue;
-    QRect r = toPixels(c->rect).intersected(whole);
-    if (r.width() * r.height() > largest) {
-      largest = r.width() * r.height();
-      area = r;
-    }
+    // Pictures (the progress strip along the drawing area's edge) may be covered for a while.
+    if (!c->visible || isShape(*c) || c->kind() == Kind::PictureBox) continue;
+    const QRect r = toPixels(c->rect);
+    if (r.left() <= area.right() && r.right() >= area.left()) taken.push_back(r);
   }
-  return area;
+  int bottom = area.bottom();
+  while (bottom - height + 1 >= area.top()) {
+    const QRect band(area.left(), bottom - height + 1, area.width(), height);
+    int above = bottom + 1;
+    for (const QRect& r : taken) {
+      if (r.intersects(band)) above = std::min(above, r.top());
+    }
+    if (above > bottom) return band;
+    bottom = above - 1;
+  }
+  return {};
+}
+
+void WindowView::placeStrip() {
+  int above = 0, below = 0;
+  if (!reports_.empty()) {
+    QRect band;
+    if (&window_ == fe_.main) {
+      // Over the drawing area, the largest picture box shown.
+      QRect area;
+      for (const forms::Control* c : window_.controls()) {
+        if (c->kind() != Kind::PictureBox || !c->visible) continue;
+        const QRect r = toPixels(c->rect).intersected(QRect(QPoint(0, 0), client_.size()));
+        if (r.width() * r.height() > area.width() * area.height()) area = r;
+      }
+      if (!area.isEmpty()) {
+        const int height = strip_->setReports(reports_, area.width(), area.height());
+        band = freeBand(area, height);
+      }
+    }
+    if (band.isEmpty()) {
+      // A band of the window's own: below its controls where the screen has room for it,
+      // else above them; the controls stay where they are on the screen.
+      const int height = strip_->setReports(reports_, client_.width(), kStripMaxHeight);
+      const forms::Rect s = fe_.owner.screenArea();
+      const QRect screen = toPixels(s);
+      const int titleBar =
+          widget_->isVisible() ? widget_->geometry().top() - widget_->frameGeometry().top() : 0;
+      if (client_.bottom() + height > screen.bottom() &&
+          client_.top() - height - titleBar >= screen.top()) {
+        above = height;
+        band = QRect(0, -height, client_.width(), height);
+      } else {
+        below = height;
+        band = QRect(0, client_.height(), client_.width(), height);
+      }
+    }
+    strip_->setGeometry(band.translated(0, above));
+    strip_->raise();
+    strip_->show();
+  } else {
+    strip_->hide();
+  }
+  bandAbove_ = above;
+  bandBelow_ = below;
+  content_->setGeometry(0, above, client_.width(), client_.height());
+  const QRect geometry(client_.left(), client_.top() - above, client_.width(),
+                       client_.height() + above + below);
+  if (geometry != geometry_) {
+    geometry_ = geometry;
+    widget_->setFixedSize(geometry.size());
+    widget_->setGeometry(geometry);
+  }
 }
 
 void WindowView::sync() {
@@ -143,12 +227,23 @@ void WindowView::sync() {
 
 void WindowView::makeControlViews() {
   const auto& all = window_.controls();
+  if (seen_ == all.size()) return;
   for (; seen_ < all.size(); ++seen_) {
-    std::unique_ptr<ControlView> v = makeControlView(fe_, *all[seen_], widget_.get());
-    if (v) {
-      if (strip_) v->widget()->stackUnder(strip_);
-      controls_.push_back(std::move(v));
-    }
+    std::unique_ptr<ControlView> v = makeControlView(fe_, *all[seen_], content_);
+    if (v) controls_.push_back(std::move(v));
+  }
+  stackButtons();
+}
+
+void WindowView::stackButtons() {
+  for (auto& v : controls_) {
+    const forms::Control& c = v->control();
+    if (c.kind() != Kind::Button) continue;
+    const QRect button = toPixels(c.rect);
+    const bool overBox = std::any_of(controls_.begin(), controls_.end(), [&](const auto& o) {
+      return isBox(o->control()) && toPixels(o->control().rect).intersects(button);
+    });
+    if (overBox) v->widget()->raise();
   }
 }
 

@@ -1,5 +1,5 @@
-// One view per window: its top-level widget, the views of its controls, and in the main
-// window the report strip.
+// One view per window: its top-level widget, the views of its controls, and the strip that
+// shows the failures of the actions started in it.
 #pragma once
 
 #include <QRect>
@@ -25,7 +25,9 @@ class WindowView {
   WindowView& operator=(const WindowView&) = delete;
 
   forms::Window& window() const { return window_; }
+  // The top-level widget; the controls lie in its content widget, which shows the client area.
   QWidget* widget() const { return widget_.get(); }
+  QWidget* content() const { return content_; }
   ReportStrip* strip() const { return strip_; }
 
   // The view of `c` (made when the window has gained controls); null for a line or frame.
@@ -34,25 +36,39 @@ class WindowView {
   // Everything but the window's own visibility.
   void syncContents();
 
-  // Where reports show: the bottom of the largest picture box (the drawing area), so that no
-  // button is covered; the whole window when it has none.
-  QRect reportArea() const;
-
   // Contents, then the window shown or hidden as the model has it, and a requested focus.
   void sync();
 
+  // The reports shown in this window, oldest first.
+  const std::vector<std::string>& reports() const { return reports_; }
+  void addReport(const std::string& message);
+  void clearReports();
+
  private:
   void makeControlViews();
+  // Buttons above the boxes they overlap, so that the whole button can be clicked.
+  void stackButtons();
+  // The strip shown over the drawing area where no control lies (the window with a drawing
+  // area), else in a band added above or below the client area, where the screen has room;
+  // the window's geometry follows.
+  void placeStrip();
+  // A band of `height` rows in `area` that no shown control but a picture covers, the lowest
+  // one; an empty rectangle when there is none.
+  QRect freeBand(const QRect& area, int height) const;
 
   Impl& fe_;
   forms::Window& window_;
   std::vector<std::unique_ptr<ControlView>> controls_;
   std::unique_ptr<QWidget> widget_;
-  std::uint64_t shownCount_ = 0;
+  QWidget* content_ = nullptr;
   ReportStrip* strip_ = nullptr;
+  std::vector<std::string> reports_;
+  std::uint64_t shownCount_ = 0;
   std::size_t seen_ = 0;
   std::string caption_;
-  QRect client_;
+  QRect client_;    // the client area on the screen, as the model places it
+  QRect geometry_;  // the top-level widget's geometry as last set
+  int bandAbove_ = 0, bandBelow_ = 0;
   Colour back_ = -2;
   std::vector<ShapeLooks> shapes_;
 };
