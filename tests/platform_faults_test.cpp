@@ -38,7 +38,9 @@ const std::vector<Field> kBeam = {Field::text("girder"), Field::number(49), Fiel
 // cut short, the next fails with EFBIG, and no signal ends the process).
 void limitFileSize(const fs::path& path, std::uintmax_t room) {
   std::signal(SIGXFSZ, SIG_IGN);
-  const rlim_t limit = static_cast<rlim_t>(fs::file_size(path) + room);
+  std::error_code ec;
+  const std::uintmax_t size = fs::exists(path, ec) ? fs::file_size(path) : 0;
+  const rlim_t limit = static_cast<rlim_t>(size + room);
   const rlimit lim{limit, limit};
   ::setrlimit(RLIMIT_FSIZE, &lim);
 }
@@ -77,6 +79,7 @@ TEST(FullDisk, AnAppendCutShortLeavesTheFileAsItWas) {
     ASSERT_FALSE(end.hung);
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(dir.read("designs/girders1.txt"), c.before);
+    ASSERT_EQ(fs::file_size(file), c.before.size());
 
     // With room again the next record starts a line of its own and every record reads back.
     ASSERT_TRUE(gp::appendRecord(file, kBeam).ok());
@@ -89,6 +92,14 @@ TEST(FullDisk, AnAppendCutShortLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(records, c.before.empty() ? 1 : 2);
   }
+
+  // A file the append would have made is not left behind.
+  gptest::WorkDir dir;
+  const fs::path file = dir.path("designs/girders2.txt");
+  gptest::ChildEnd end = gptest::runInChild([&] { return appendUnderLimit(file, 10); });
+  ASSERT_FALSE(end.hung);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 // The placement on a full disk: the record is refused and reported, the file keeps its

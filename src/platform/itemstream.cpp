@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -201,6 +202,8 @@ std::string failure(const std::string& doing, const std::filesystem::path& path,
 
 Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>& fields) {
   std::string why;
+  struct stat st{};
+  const bool existed = ::stat(path.c_str(), &st) == 0;
   // Read and write, to see the last character; a file that may be written but not read is
   // appended to as it stands.
   FileHandle file = openRegularFile(path, O_RDWR | O_CREAT | O_APPEND, why);
@@ -214,8 +217,13 @@ Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>
   bytes += recordLine(fields);
   if (!writeFully(file.fd(), bytes)) {
     // A line cut short would end every reader of the file there: cut the file back.
+    // A file this append made goes again.
     const int err = errno;
     if (::ftruncate(file.fd(), before) == 0) {
+      struct stat now{};
+      if (!existed && ::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode)) {
+        ::unlink(path.c_str());
+      }
       return Outcome::failedUnchanged(failure("cannot write", path, err));
     }
     return Outcome::failed(failure("cannot write", path, err) +
