@@ -411,7 +411,8 @@ TEST(Bmp, NarrowChannelsAreWidenedByRepeatingTheirTopBits) {
   };
   gptest::WorkDir dir;
   writeBytes(dir, "bmps/4-4-4.bmp", maskedPixel(0x0f00, 0x00f0, 0x000f, 0x0f81));
-  writeBytes(dir, "bmps/1-6-9.bmp", maskedPixel(0x8000, 0x7e00, 0x01ff, 0x8000 | 0x21 << 9 | 0x1fe));
+  writeBytes(dir, "bmps/1-6-9.bmp",
+             maskedPixel(0x8000, 0x7e00, 0x01ff, 0x8000 | 0x21 << 9 | 0x1fe));
   const Case cases[] = {
       {"5-5-5: 31 31 31", fixture("p16-555.bmp"), 0, gp::rgb(255, 255, 255)},
       {"5-5-5: 16 8 1", fixture("p16-555.bmp"), 1, gp::rgb(132, 66, 8)},

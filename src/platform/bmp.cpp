@@ -97,7 +97,9 @@ Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
   // Never through a symlink, never into a FIFO or a device left under that name.
   std::string why;
   FileHandle file = openRegularFile(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, why);
-  if (!file) return Outcome::failedUnchanged("cannot write " + name + ": " + temp.string() + ": " + why);
+  if (!file) {
+    return Outcome::failedUnchanged("cannot write " + name + ": " + temp.string() + ": " + why);
+  }
   std::size_t done = 0;
   bool ok = true;
   while (done < bytes.size()) {
@@ -238,7 +240,7 @@ BmpResult readBmp(const std::filesystem::path& path) {
     return refuse("unsupported bit depth " + std::to_string(bits));
   }
   const bool paletted = bits <= 8;
-  const bool fits = compression == kRgb ? true
+  const bool fits = compression == kRgb    ? true
                     : compression == kRle8 ? bits == 8
                     : compression == kRle4 ? bits == 4
                                            : bits == 16 || bits == 32;
@@ -313,7 +315,9 @@ BmpResult readBmp(const std::filesystem::path& path) {
     Framebuffer image(w, h, paletteColour(0));
     std::int64_t x = 0, r = 0;
     auto put = [&](std::uint32_t index) {
-      if (x < width && r < height) image.setPixel(static_cast<int>(x), rowY(r), paletteColour(index));
+      if (x < width && r < height) {
+        image.setPixel(static_cast<int>(x), rowY(r), paletteColour(index));
+      }
       ++x;
     };
     std::size_t i = 0;
@@ -322,9 +326,11 @@ BmpResult readBmp(const std::filesystem::path& path) {
       const std::uint32_t count = data[i], value = data[i + 1];
       i += 2;
       if (count > 0) {
-        const std::uint32_t shown = static_cast<std::uint32_t>(
-            std::clamp<std::int64_t>(width - x, 0, count));
-        for (std::uint32_t k = 0; k < shown; ++k) put(four ? (k & 1 ? value & 15 : value >> 4) : value);
+        const auto shown =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(width - x, 0, count));
+        for (std::uint32_t k = 0; k < shown; ++k) {
+          put(four ? (k & 1 ? value & 15 : value >> 4) : value);
+        }
         x += count - shown;
       } else if (value == 0) {
         x = 0, ++r;

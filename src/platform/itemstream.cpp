@@ -239,7 +239,9 @@ Outcome writeRecords(const std::filesystem::path& path,
   for (const auto& r : records) bytes += recordLine(r);
   std::string why;
   FileHandle file = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, why);
-  if (!file) return Outcome::failedUnchanged("cannot open " + path.string() + " for writing: " + why);
+  if (!file) {
+    return Outcome::failedUnchanged("cannot open " + path.string() + " for writing: " + why);
+  }
   if (!writeFully(file.fd(), bytes)) return Outcome::failed(failure("cannot write", path, errno));
   if (::close(file.release()) != 0) return Outcome::failed(failure("cannot write", path, errno));
   return Outcome::done();
