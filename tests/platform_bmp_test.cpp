@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {
@@ -86,6 +88,12 @@ Bytes buildBmp(const BmpSpec& s, int w = 3, int h = 2) {
         };
         std::uint32_t v = place(r, s.masks[0]) | place(g, s.masks[1]) | place(bl, s.masks[2]) |
                           place(0xff, s.masks[3]);
+        if (s.bits == 16) {
+          if (s.compression == 0) v = (r >> 3) << 10 | (g >> 3) << 5 | bl >> 3;  // 5-5-5
+          put16(b, at, v & 0xffff);
+          at += 2;
+          continue;
+        }
         if (s.compression == 0) v = bl | g << 8 | r << 16 | 0x55u << 24;  // x byte is ignored
         put32(b, at, v);
         at += 4;
@@ -213,12 +221,21 @@ TEST(Bmp, RefusesDamagedTruncatedAndAbsurdFiles) {
   };
   BmpSpec bitfields24;
   bitfields24.compression = 3;
-  BmpSpec oddMasks;
-  oddMasks.bits = 32;
-  oddMasks.compression = 3;
-  oddMasks.masks[0] = 0xf800;  // five-six-five style
-  oddMasks.masks[1] = 0x07e0;
-  oddMasks.masks[2] = 0x001f;
+  BmpSpec gapMasks;
+  gapMasks.bits = 32;
+  gapMasks.compression = 3;
+  gapMasks.masks[0] = 0x00ff00ff;  // two runs of bits
+  BmpSpec overlapping16;
+  overlapping16.bits = 16;
+  overlapping16.compression = 3;
+  overlapping16.masks[0] = 0xf800;
+  overlapping16.masks[1] = 0x0fe0;
+  overlapping16.masks[2] = 0x001f;
+  BmpSpec wide16 = overlapping16;  // a channel outside a 16-bit pixel
+  wide16.masks[1] = 0x07e0;
+  wide16.masks[0] = 0x1f0000;
+  BmpSpec noMasks = overlapping16;
+  noMasks.masks[0] = noMasks.masks[1] = noMasks.masks[2] = 0;
   BmpSpec sameMasks;
   sameMasks.bits = 32;
   sameMasks.compression = 3;
@@ -247,15 +264,28 @@ TEST(Bmp, RefusesDamagedTruncatedAndAbsurdFiles) {
       {"side too long", with32(18, 40000)},
       {"width beyond the data", with32(18, 4000)},
       {"planes 0", with16(26, 0)},
-      {"8 bits", with16(28, 8)},
-      {"16 bits", with16(28, 16)},
-      {"1 bit", with16(28, 1)},
+      {"8 bits without a colour table", with16(28, 8)},
+      {"16 bits, pixels cut short",
+       [&] {
+         BmpSpec sixteen;
+         sixteen.bits = 16;
+         Bytes b = buildBmp(sixteen);
+         b.pop_back();
+         return b;
+       }()},
+      {"1 bit without a colour table", with16(28, 1)},
       {"0 bits", with16(28, 0)},
-      {"run-length compression", with32(30, 1)},
+      {"2 bits", with16(28, 2)},
+      {"run-length compression of 24 bits", with32(30, 1)},
+      {"RLE4 of 24 bits", with32(30, 2)},
       {"jpeg compression", with32(30, 4)},
       {"png compression", with32(30, 5)},
       {"masks with 24 bits", buildBmp(bitfields24)},
-      {"odd masks", buildBmp(oddMasks)},
+      {"masks with a gap", buildBmp(gapMasks)},
+      {"16-bit masks that overlap", buildBmp(overlapping16)},
+      {"a 16-bit mask outside the pixel", buildBmp(wide16)},
+      {"16-bit masks all zero", buildBmp(noMasks)},
+      {"CMYK compression", with32(30, 11)},
       {"two channels on one byte", buildBmp(sameMasks)},
       {"masks cut short", masksCut},
       {"offset past the end", with32(10, 5000)},
@@ -305,6 +335,225 @@ TEST(Bmp, LargerPictureShowsCroppedFromTheTopLeft) {
   area.drawPicture(*r.image);
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 12; ++x) EXPECT_EQ(area.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+  }
+}
+
+// ---- The forms other programs write, as committed fixtures (tests/bmp, written byte by byte
+// by tests/bmp/make_fixtures.py), each beside its 24-bit twin.
+
+std::filesystem::path fixture(const std::string& name) {
+  return std::filesystem::path(GP_SOURCE_DIR) / "tests" / "bmp" / name;
+}
+
+struct Twin {
+  const char* file;
+  const char* twin;
+};
+const Twin kTwins[] = {
+    {"p1.bmp", "p1-24.bmp"},
+    {"p1-topdown.bmp", "p1-24.bmp"},
+    {"p1-core.bmp", "p1-24.bmp"},
+    {"p4.bmp", "p4-24.bmp"},
+    {"p4-rle.bmp", "p4-24.bmp"},
+    {"p8.bmp", "p8-24.bmp"},
+    {"p8-topdown.bmp", "p8-24.bmp"},
+    {"p8-rle.bmp", "p8-24.bmp"},
+    {"p16-555.bmp", "p16-555-24.bmp"},
+    {"p16-565.bmp", "p16-565-24.bmp"},
+    {"p16-4444-topdown.bmp", "p16-4444-topdown-24.bmp"},
+    {"p32-1010.bmp", "p32-1010-24.bmp"},
+};
+
+TEST(Bmp, EveryCommonFormReadsAsItsTwentyFourBitTwin) {
+  for (const Twin& c : kTwins) {
+    SCOPED_TRACE(c.file);
+    auto twin = gp::readBmp(fixture(c.twin));
+    ASSERT_TRUE(twin.image.has_value()) << twin.error;
+    const auto& want = twin.image->pixels();
+    ASSERT_NE(std::count(want.begin(), want.end(), want.front()), std::ptrdiff_t(want.size()));
+    auto r = gp::readBmp(fixture(c.file));
+    ASSERT_TRUE(r.image.has_value()) << r.error;
+    EXPECT_EQ(r.image->width(), twin.image->width());
+    EXPECT_EQ(r.image->height(), twin.image->height());
+    EXPECT_EQ(r.image->pixels(), want);
+  }
+}
+
+// A 16-bit file of one pixel with the channel masks r, g, b after the info header.
+Bytes maskedPixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t pixel) {
+  Bytes f(14 + 40 + 12 + 4, 0);
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(f, 2, std::uint32_t(f.size()));
+  put32(f, 10, 14 + 40 + 12);
+  put32(f, 14, 40);
+  put32(f, 18, 1);
+  put32(f, 22, 1);
+  put16(f, 26, 1);
+  put16(f, 28, 16);
+  put32(f, 30, 3);
+  put32(f, 54, r);
+  put32(f, 58, g);
+  put32(f, 62, b);
+  put16(f, 66, pixel);
+  return f;
+}
+
+// A channel of fewer than 8 bits is widened by repeating its top bits: 5-bit 31 becomes 255,
+// 16 (10000) becomes 132 (10000100), 8 becomes 66 and 1 becomes 8; 6-bit 63 becomes 255 and 32
+// becomes 130; 4-bit 8 becomes 136, 1-bit 1 becomes 255; a 9-bit channel keeps its top 8 bits.
+TEST(Bmp, NarrowChannelsAreWidenedByRepeatingTheirTopBits) {
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+    int x;
+    gp::Colour colour;
+  };
+  gptest::WorkDir dir;
+  writeBytes(dir, "bmps/4-4-4.bmp", maskedPixel(0x0f00, 0x00f0, 0x000f, 0x0f81));
+  writeBytes(dir, "bmps/1-6-9.bmp",
+             maskedPixel(0x8000, 0x7e00, 0x01ff, 0x8000 | 0x21 << 9 | 0x1fe));
+  const Case cases[] = {
+      {"5-5-5: 31 31 31", fixture("p16-555.bmp"), 0, gp::rgb(255, 255, 255)},
+      {"5-5-5: 16 8 1", fixture("p16-555.bmp"), 1, gp::rgb(132, 66, 8)},
+      {"5-5-5: 0 0 0", fixture("p16-555.bmp"), 2, gp::rgb(0, 0, 0)},
+      {"5-6-5: 31 63 31", fixture("p16-565.bmp"), 0, gp::rgb(255, 255, 255)},
+      {"5-6-5: 16 32 1", fixture("p16-565.bmp"), 1, gp::rgb(132, 130, 8)},
+      {"4-4-4: 15 8 1", dir.path("bmps/4-4-4.bmp"), 0, gp::rgb(255, 136, 17)},
+      {"1-6-9: 1 33 510", dir.path("bmps/1-6-9.bmp"), 0, gp::rgb(255, 134, 255)},
+  };
+  for (const auto& c : cases) {
+    auto r = gp::readBmp(c.file);
+    ASSERT_TRUE(r.image.has_value()) << c.what << ": " << r.error;
+    EXPECT_EQ(r.image->pixel(c.x, 0), c.colour) << c.what;
+  }
+}
+
+// A run-length file of `w` x 2 pixels, 8 or 4 bits, colours 0 black, 1 red, 2 green, 3 blue.
+Bytes runLengthFile(int bits, int w, const Bytes& data) {
+  const std::size_t offset = 14 + 40 + 4 * 4;
+  Bytes f(offset, 0);
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(f, 10, std::uint32_t(offset));
+  put32(f, 14, 40);
+  put32(f, 18, std::uint32_t(w));
+  put32(f, 22, 2);
+  put16(f, 26, 1);
+  put16(f, 28, std::uint32_t(bits));
+  put32(f, 30, bits == 8 ? 1 : 2);
+  put32(f, 34, std::uint32_t(data.size()));
+  put32(f, 46, 4);
+  const std::uint8_t table[] = {0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
+  std::copy(std::begin(table), std::end(table), f.begin() + 54);
+  f.insert(f.end(), data.begin(), data.end());
+  put32(f, 2, std::uint32_t(f.size()));
+  return f;
+}
+
+// Run-length data is checked as it is decoded: runs and moves that leave the picture are cut
+// at its edge, data that ends inside the picture is refused, an index past the colour table is
+// black.
+TEST(Bmp, RunLengthDataStaysInsideThePicture) {
+  struct Case {
+    const char* what;
+    int bits;
+    Bytes data;
+    const char* rows;  // top row, then the bottom one: colours 0-3, "" when refused
+  };
+  const Case cases[] = {
+      {"runs cut at the row end", 8, {6, 1, 0, 0, 2, 2, 0, 1}, "2200 1111"},
+      {"a literal run cut at the row end, padded", 8, {0, 5, 1, 2, 3, 1, 2, 0, 0, 1}, "0000 1231"},
+      {"a move within the picture", 8, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1}, "0003 1000"},
+      {"a move past the picture ends it", 8, {1, 1, 0, 2, 255, 255, 1, 2}, "0000 1000"},
+      {"no end mark after the last row", 8, {4, 1, 0, 0, 4, 2, 0, 0}, "2222 1111"},
+      {"a picture ended at once", 8, {0, 1}, "0000 0000"},
+      {"an index past the table is black", 8, {2, 9, 2, 3, 0, 1}, "0000 0033"},
+      {"RLE4: two colours alternate", 4, {5, 0x12, 0, 0, 0, 3, 0x32, 0x10, 0, 1}, "3210 1212"},
+      {"RLE4: a literal run of odd length", 4, {0, 3, 0x13, 0x20, 0, 1}, "0000 1320"},
+      {"no data", 8, {}, ""},
+      {"data ends inside the picture", 8, {4, 1, 0, 0, 2, 2}, ""},
+      {"a literal run cut short", 8, {0, 4, 1, 2}, ""},
+      {"a move cut short", 8, {0, 2, 1}, ""},
+      {"a lone count", 8, {4}, ""},
+  };
+  const gp::Colour colours[] = {gp::rgb(0, 0, 0), gp::rgb(255, 0, 0), gp::rgb(0, 255, 0),
+                                gp::rgb(0, 0, 255)};
+  gptest::WorkDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(dir, "bmps/rle.bmp", runLengthFile(c.bits, 4, c.data));
+    auto r = gp::readBmp(dir.path("bmps/rle.bmp"));
+    if (std::string(c.rows).empty()) {
+      EXPECT_FALSE(r.image.has_value());
+      EXPECT_NE(r.error.find("rle.bmp: the pixel data is truncated"), std::string::npos) << r.error;
+      continue;
+    }
+    ASSERT_TRUE(r.image.has_value()) << r.error;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(r.image->pixel(x, y), colours[c.rows[y * 5 + x] - '0']) << x << "," << y;
+      }
+    }
+  }
+}
+
+// A file that is no BMP, or a BMP whose pixels are in a format of another kind, is reported by
+// what it is.
+TEST(Bmp, OtherPicturesAreNamedByWhatTheyAre) {
+  auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  Bytes good = buildBmp({});
+  auto compressed = [&](std::uint32_t how) {
+    Bytes b = good;
+    put32(b, 30, how);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"JPEG", text("\xff\xd8\xff\xe0\x00\x10JFIF"), "a JPEG file, not a BMP file"},
+      {"PNG", text("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"), "a PNG file, not a BMP file"},
+      {"GIF", text("GIF89a\x01\x00\x01\x00"), "a GIF file, not a BMP file"},
+      {"TIFF", text(std::string("II*\0\x08\0\0\0", 8)), "a TIFF file, not a BMP file"},
+      {"JPEG inside", compressed(4), "a compressed format this program does not read (JPEG"},
+      {"PNG inside", compressed(5), "a compressed format this program does not read (PNG"},
+      {"CMYK", compressed(11), "a compressed format this program does not read (compression 11)"},
+      {"text", text("girder,1,8\r\n"), "not a BMP file"},
+      {"empty", {}, "not a BMP file"},
+  };
+  gptest::WorkDir dir;
+  for (const auto& c : cases) {
+    writeBytes(dir, "bmps/photo.bmp", c.bytes);
+    auto r = gp::readBmp(dir.path("bmps/photo.bmp"));
+    EXPECT_FALSE(r.image.has_value()) << c.what;
+    EXPECT_NE(r.error.find("photo.bmp: " + std::string(c.says)), std::string::npos)
+        << c.what << ": " << r.error;
+  }
+}
+
+// Display image shows each form as it shows the 24-bit twin: the same drawing area, pixel for
+// pixel.
+TEST(BmpDisplay, EveryCommonFormShowsAsItsTwin) {
+  gptest::Session s;
+  s.dir.write("bmps/pic.txt",
+              "\"1500\",\"-1200\",\"900\",\"100\",\"50\",\"200\",\".07\",\"150\",\"-250\"\r\n");
+  auto show = [&](const char* name) {
+    std::filesystem::copy_file(fixture(name), s.dir.path("bmps/pic.bmp"),
+                               std::filesystem::copy_options::overwrite_existing);
+    gptest::ScriptRun r = s.run(
+        "click tarvel.retrieveimagetbtn\npick tarvel.bmplistbox pic.bmp\n"
+        "click tarvel.displayimagebtn\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return s.t().viewport.image.pixels();
+  };
+  for (const Twin& c : kTwins) {
+    SCOPED_TRACE(c.file);
+    const auto twin = show(c.twin);
+    EXPECT_EQ(show(c.file), twin);
+    EXPECT_TRUE(s.p->report.messages().empty());
   }
 }
 

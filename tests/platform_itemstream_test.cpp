@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,24 @@ TEST(ItemReader, TypedReadsTakeQuotedAndBareNumbers) {
   EXPECT_EQ(r.readText(), "name");
   EXPECT_EQ(r.readTag(), -7);
   EXPECT_TRUE(r.atEnd());
+}
+
+// What the program writes for the largest double goes through a file and back; a number
+// beyond it is a file error.
+TEST(ItemReader, TheLargestDoubleSurvivesAWrittenFile) {
+  using gp::Field;
+  const double largest = std::numeric_limits<double>::max();
+  gptest::WorkDir dir;
+  ASSERT_TRUE(gp::writeRecords(dir.path("nonuser/temp.txt"),
+                               {{Field::number(largest), Field::number(-largest),
+                                 Field::number(7)}}).ok());
+  EXPECT_EQ(dir.read("nonuser/temp.txt"), "1.79769313486232E+308,-1.79769313486232E+308,7\r\n");
+  gp::ItemReader r(dir.path("nonuser/temp.txt"));
+  EXPECT_EQ(r.readNumbers(3), (std::vector<double>{largest, -largest, 7}));
+
+  auto beyond = gp::ItemReader::fromText("\"1e400\"", "b.txt");
+  EXPECT_NE(errorOf([&] { beyond.readNumber(); }).find("\"1e400\" is not a number"),
+            std::string::npos);
 }
 
 TEST(ItemReader, TagsAreWholeSixteenBitNumbers) {

@@ -118,6 +118,43 @@ TEST(StrictNumber, RefusesWhatIsNoNumber) {
   for (const char* t : refused) EXPECT_FALSE(gp::strictNumber(t).has_value()) << '"' << t << '"';
 }
 
+// The largest double is written with 15 digits, rounded up past it; that text, and any up to
+// it, reads back as the largest double. Beyond it a number stays refused.
+TEST(StrictNumber, TheLargestDoubleAsWrittenReadsBack) {
+  const double largest = std::numeric_limits<double>::max();
+  ASSERT_EQ(gp::numberText(largest), "1.79769313486232E+308");
+  ASSERT_EQ(gp::numberText(-largest), "-1.79769313486232E+308");
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1.79769313486232E+308", largest},
+      {"-1.79769313486232E+308", -largest},
+      {"+1.79769313486232e308", largest},
+      {" \"1.79769313486232E+308\" ", std::nullopt},  // quotes belong to the file reader
+      {"1.7976931348623157e308", largest},             // the exact value
+      {"1.79769313486231999E+308", largest},
+      {"179769313486232000000e+288", largest},
+      {"0.00179769313486232e311", largest},
+      {"1.797693134862320000E+308", largest},
+      {"1.797693134862320001E+308", std::nullopt},
+      {"1.79769313486233E+308", std::nullopt},
+      {"-1.8E+308", std::nullopt},
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
+      {"1e999999999999999999999", std::nullopt},
+      {"1e-400", 0.0},
+      {"-1e-400", 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gp::strictNumber(c.text), c.value) << c.text;
+  }
+  // A huge count of digits before a small negative exponent is still huge.
+  EXPECT_EQ(gp::strictNumber(std::string(400, '9') + "e-5"), std::nullopt);
+  EXPECT_EQ(gp::strictNumber("0." + std::string(400, '0') + "1e5"), 0.0);
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double value, rounded;

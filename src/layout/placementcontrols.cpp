@@ -60,7 +60,7 @@ void attachPlacementControls(Tarvel& t) {
     b->picture = elementButtonPicture(b->name());
   }
   for (const auto& [button, prefix] : panelButtons) {
-    button->onClick = [&p, prefix] {
+    button->onClick = [&p, prefix = prefix] {
       p.modes.panelprefix = prefix;
       p.layoutpanels().show();
     };

@@ -1,9 +1,12 @@
-// BMP files: written as 24-bit bottom-up; read in the forms other programs write.
+// BMP files: written as 24-bit bottom-up; read in the forms other programs write: 1-, 4- and
+// 8-bit paletted, run-length compressed, 16-, 24- and 32-bit, channel masks, either row order.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <sys/stat.h>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
 
 namespace gp {
 
@@ -46,24 +51,6 @@ bool readAt(int fd, std::uint8_t* out, std::size_t n, std::uint64_t at) {
     done += static_cast<std::size_t>(got);
   }
   return true;
-}
-
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// The bit position of a channel mask that selects one whole byte of a 32-bit pixel.
-bool byteMask(std::uint32_t mask, int& shift) {
-  for (int s = 0; s < 32; s += 8) {
-    if (mask == (0xffu << s)) {
-      shift = s;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -107,12 +94,16 @@ Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
   // Written beside the target and renamed over it, so a failed write leaves no half file.
   std::filesystem::path temp = path;
   temp += ".partial";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Outcome::failed("cannot write " + name);
+  // Never through a symlink, never into a FIFO or a device left under that name.
+  std::string why;
+  FileHandle file = openRegularFile(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, why);
+  if (!file) {
+    return Outcome::failedUnchanged("cannot write " + name + ": " + temp.string() + ": " + why);
+  }
   std::size_t done = 0;
   bool ok = true;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::write(file.fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;
@@ -120,33 +111,88 @@ Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) ok = false;
+  if (::close(file.release()) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
-    return Outcome::failed("cannot write " + name);
+    return Outcome::failedUnchanged("cannot write " + name);
   }
   return Outcome::done();
 }
+
+namespace {
+
+// What a file that is not a BMP is, told by its first bytes; empty when it is none of these.
+std::string otherPictureFormat(const std::uint8_t* b, std::size_t n) {
+  auto starts = [&](std::initializer_list<std::uint8_t> sig) {
+    return n >= sig.size() && std::equal(sig.begin(), sig.end(), b);
+  };
+  if (starts({0xff, 0xd8, 0xff})) return "a JPEG file";
+  if (starts({0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a})) return "a PNG file";
+  if (starts({'G', 'I', 'F', '8'})) return "a GIF file";
+  if (starts({'I', 'I', 0x2a, 0}) || starts({'M', 'M', 0, 0x2a})) return "a TIFF file";
+  return {};
+}
+
+// One colour channel of a pixel: where its mask sits and how many bits it has.
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0;
+  int bits = 0;
+
+  // The channel's value widened to 8 bits by repeating its top bits (5-bit 31 gives 255);
+  // a channel of more than 8 bits keeps its top 8.
+  std::uint32_t of(std::uint32_t pixel) const {
+    if (bits == 0) return 0;
+    const std::uint32_t v = (pixel & mask) >> shift;
+    if (bits >= 8) return v >> (bits - 8);
+    std::uint32_t out = 0;
+    for (int at = 8 - bits;; at -= bits) {
+      if (at <= 0) return out | (v >> -at);
+      out |= v << at;
+    }
+  }
+};
+
+// A channel from its mask: the set bits must be one run (or none).
+bool channelOf(std::uint32_t mask, Channel& c) {
+  c = Channel{mask, 0, 0};
+  if (mask == 0) return true;
+  while (!((mask >> c.shift) & 1u)) ++c.shift;
+  const std::uint32_t run = mask >> c.shift;
+  if ((run & (run + 1)) != 0) return false;  // a gap in the mask
+  while (c.shift + c.bits < 32 && ((mask >> (c.shift + c.bits)) & 1u)) ++c.bits;
+  return true;
+}
+
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kJpeg = 4;
+constexpr std::uint32_t kPng = 5;
+constexpr std::uint32_t kAlphaBitfields = 6;
+
+}  // namespace
 
 BmpResult readBmp(const std::filesystem::path& path) {
   const std::string name = path.string();
   auto refuse = [&](const std::string& why) { return BmpResult{std::nullopt, name + ": " + why}; };
 
-  Fd file;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) return refuse("cannot open the file");
+  std::string why;
+  FileHandle file = openRegularFile(path, O_RDONLY, why);
+  if (!file) return refuse("cannot open the file: " + why);
   struct stat st{};
-  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return refuse("not a regular file");
+  if (::fstat(file.fd(), &st) != 0) return refuse("cannot read the file");
   const auto size = static_cast<std::uint64_t>(st.st_size);
 
   // File header, the largest info header and the masks that may follow a short one.
-  std::uint8_t head[kFileHeader + 124 + 12] = {};
+  std::uint8_t head[kFileHeader + 124 + 16] = {};
   const std::size_t headLen = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof head));
-  if (headLen < kFileHeader + 4 || !readAt(file.fd, head, headLen, 0)) {
-    return refuse("not a BMP file (too short)");
+  if (!readAt(file.fd(), head, headLen, 0)) return refuse("the file cannot be read");
+  if (std::string other = otherPictureFormat(head, headLen); !other.empty()) {
+    return refuse(other + ", not a BMP file");
   }
-  if (head[0] != 'B' || head[1] != 'M') return refuse("not a BMP file");
+  if (headLen < 2 || head[0] != 'B' || head[1] != 'M') return refuse("not a BMP file");
+  if (headLen < kFileHeader + 4) return refuse("not a BMP file (too short)");
   const std::uint64_t dataOffset = get32(head + 10);
   const std::uint32_t infoSize = get32(head + 14);
   if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 &&
@@ -157,7 +203,7 @@ BmpResult readBmp(const std::filesystem::path& path) {
   const std::uint8_t* info = head + kFileHeader;
 
   std::int64_t width = 0, height = 0;
-  std::uint32_t planes = 0, bits = 0, compression = kRgb;
+  std::uint32_t planes = 0, bits = 0, compression = kRgb, coloursUsed = 0;
   if (infoSize == 12) {
     width = get16(info + 4);
     height = get16(info + 6);
@@ -169,6 +215,7 @@ BmpResult readBmp(const std::filesystem::path& path) {
     planes = get16(info + 12);
     bits = get16(info + 14);
     compression = get32(info + 16);
+    coloursUsed = get32(info + 32);
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
@@ -180,54 +227,166 @@ BmpResult readBmp(const std::filesystem::path& path) {
                   " is too large");
   }
   if (planes != 1) return refuse("damaged header (" + std::to_string(planes) + " planes)");
-  if (bits != 24 && bits != 32) return refuse("unsupported bit depth " + std::to_string(bits));
-  if (compression != kRgb && !(compression == kBitfields && bits == 32)) {
-    return refuse("unsupported compression " + std::to_string(compression));
+  if (compression == kJpeg || compression == kPng) {
+    return refuse(std::string("a compressed format this program does not read (") +
+                  (compression == kJpeg ? "JPEG" : "PNG") + " inside a BMP file)");
+  }
+  const bool masked = compression == kBitfields || compression == kAlphaBitfields;
+  if (compression != kRgb && compression != kRle8 && compression != kRle4 && !masked) {
+    return refuse("a compressed format this program does not read (compression " +
+                  std::to_string(compression) + ")");
+  }
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    return refuse("unsupported bit depth " + std::to_string(bits));
+  }
+  const bool paletted = bits <= 8;
+  const bool fits = compression == kRgb    ? true
+                    : compression == kRle8 ? bits == 8
+                    : compression == kRle4 ? bits == 4
+                                           : bits == 16 || bits == 32;
+  if (!fits) {
+    return refuse("damaged header (compression " + std::to_string(compression) + " with " +
+                  std::to_string(bits) + " bits a pixel)");
   }
 
-  // Where each channel sits in a pixel's little-endian value.
-  int redShift = 16, greenShift = 8, blueShift = 0;
+  // The colour channels of a 16- or 32-bit pixel.
   std::uint64_t headerEnd = kFileHeader + infoSize;
-  if (compression == kBitfields) {
-    const std::uint8_t* masks = info + 40;
-    if (infoSize == 40) {
-      // The three masks follow the header.
-      headerEnd += 12;
-      if (headerEnd > headLen) return refuse("the header is truncated");
+  Channel red, green, blue;
+  if (!paletted && bits != 24) {
+    std::uint32_t r = 0x7c00, g = 0x03e0, b = 0x001f;  // 16 bits: five each
+    if (bits == 32) r = 0xff0000, g = 0xff00, b = 0xff;
+    if (masked) {
+      const std::uint8_t* masks = info + 40;
+      if (infoSize == 40) {
+        // The masks follow the header: red, green, blue, and alpha with compression 6.
+        headerEnd += compression == kAlphaBitfields ? 16 : 12;
+        if (headerEnd > headLen) return refuse("the header is truncated");
+      }
+      r = get32(masks), g = get32(masks + 4), b = get32(masks + 8);
     }
-    const std::uint32_t r = get32(masks), g = get32(masks + 4), b = get32(masks + 8);
-    if (!byteMask(r, redShift) || !byteMask(g, greenShift) || !byteMask(b, blueShift) ||
-        redShift == greenShift || redShift == blueShift || greenShift == blueShift) {
+    const std::uint64_t pixelMask = bits == 32 ? 0xffffffffull : 0xffffull;
+    if (!channelOf(r, red) || !channelOf(g, green) || !channelOf(b, blue) || (r & g) != 0 ||
+        (r & b) != 0 || (g & b) != 0 || (r | g | b) == 0 || ((r | g | b) & ~pixelMask) != 0) {
       return refuse("unsupported colour masks");
     }
   }
   if (dataOffset < headerEnd || dataOffset > size) {
     return refuse("damaged header (pixel data offset " + std::to_string(dataOffset) + ")");
   }
-  const auto bytesPer = static_cast<std::size_t>(bits / 8);
+
+  // The colour table of a paletted file lies between the headers and the pixels: as many
+  // entries as it declares, or as fit there when that is fewer. An index past it is black.
+  std::vector<Colour> palette;
+  if (paletted) {
+    const std::uint64_t entry = infoSize == 12 ? 3 : 4;
+    std::uint64_t count = std::uint64_t{1} << bits;
+    if (infoSize != 12 && coloursUsed != 0) count = std::min<std::uint64_t>(coloursUsed, 256);
+    count = std::min(count, (dataOffset - headerEnd) / entry);
+    if (count == 0) return refuse("the colour table is missing");
+    std::vector<std::uint8_t> table(static_cast<std::size_t>(count * entry));
+    if (!readAt(file.fd(), table.data(), table.size(), headerEnd)) {
+      return refuse("the colour table cannot be read");
+    }
+    for (std::size_t i = 0; i < table.size(); i += entry) {
+      palette.push_back(rgb(table[i + 2], table[i + 1], table[i]));
+    }
+  }
+  auto paletteColour = [&](std::uint32_t index) -> Colour {
+    auto at = indexInRange(index, 0, static_cast<long>(palette.size()) - 1);
+    return at ? palette[static_cast<std::size_t>(*at)] : rgb(0, 0, 0);
+  };
+
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  // Row r of the file is row y of the picture.
+  auto rowY = [&](std::int64_t r) { return static_cast<int>(topDown ? r : h - 1 - r); };
+
+  if (compression == kRle8 || compression == kRle4) {
+    // Run-length data: pairs of a count and a value, or 0 and an escape (0 end of line, 1 end
+    // of picture, 2 a move right and up, 3 and more a run of literal values padded to an even
+    // length). Pixels the data never sets show colour 0 of the table. Every operation that
+    // reaches a pixel costs at most four bytes, so a picture needs no more than this.
+    const std::uint64_t most = 4 * static_cast<std::uint64_t>(width * height) + 4 * height + 16;
+    std::vector<std::uint8_t> data(
+        static_cast<std::size_t>(std::min<std::uint64_t>(size - dataOffset, most)));
+    if (!readAt(file.fd(), data.data(), data.size(), dataOffset)) {
+      return refuse("the pixel data cannot be read");
+    }
+    const bool four = compression == kRle4;
+    Framebuffer image(w, h, paletteColour(0));
+    std::int64_t x = 0, r = 0;
+    auto put = [&](std::uint32_t index) {
+      if (x < width && r < height) {
+        image.setPixel(static_cast<int>(x), rowY(r), paletteColour(index));
+      }
+      ++x;
+    };
+    std::size_t i = 0;
+    bool ended = false;
+    while (!ended && r < height && i + 2 <= data.size()) {
+      const std::uint32_t count = data[i], value = data[i + 1];
+      i += 2;
+      if (count > 0) {
+        const auto shown =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(width - x, 0, count));
+        for (std::uint32_t k = 0; k < shown; ++k) {
+          put(four ? (k & 1 ? value & 15 : value >> 4) : value);
+        }
+        x += count - shown;
+      } else if (value == 0) {
+        x = 0, ++r;
+      } else if (value == 1) {
+        ended = true;
+      } else if (value == 2) {
+        if (i + 2 > data.size()) break;
+        x += data[i], r += data[i + 1];
+        i += 2;
+      } else {
+        const std::size_t bytes = four ? (value + 1) / 2 : value;
+        if (i + bytes > data.size()) break;
+        for (std::uint32_t k = 0; k < value; ++k) {
+          const std::uint8_t b = data[i + (four ? k / 2 : k)];
+          put(four ? (k & 1 ? b & 15 : b >> 4) : b);
+        }
+        i += bytes + (bytes & 1);
+      }
+    }
+    if (!ended && r < height) return refuse("the pixel data is truncated");
+    return BmpResult{std::move(image), {}};
+  }
+
   const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
   const std::uint64_t need = row * static_cast<std::uint64_t>(height);
   if (need > size - dataOffset) return refuse("the pixel data is truncated");
-
   std::vector<std::uint8_t> data(static_cast<std::size_t>(need));
-  if (!readAt(file.fd, data.data(), data.size(), dataOffset)) {
+  if (!readAt(file.fd(), data.data(), data.size(), dataOffset)) {
     return refuse("the pixel data cannot be read");
   }
-  const int w = static_cast<int>(width), h = static_cast<int>(height);
   Framebuffer image(w, h, 0);
   for (int r = 0; r < h; ++r) {
-    const int y = topDown ? r : h - 1 - r;
+    const int y = rowY(r);
     const std::uint8_t* in = data.data() + row * static_cast<std::uint64_t>(r);
-    for (int x = 0; x < w; ++x, in += bytesPer) {
-      std::uint32_t red, green, blue;
-      if (bits == 24) {
-        blue = in[0], green = in[1], red = in[2];
-      } else {
-        const std::uint32_t v = get32(in);
-        red = (v >> redShift) & 0xff, green = (v >> greenShift) & 0xff,
-        blue = (v >> blueShift) & 0xff;
+    for (int x = 0; x < w; ++x) {
+      Colour c = 0;
+      switch (bits) {
+        case 1:
+          c = paletteColour((in[x / 8] >> (7 - x % 8)) & 1u);
+          break;
+        case 4:
+          c = paletteColour(x % 2 ? in[x / 2] & 15u : in[x / 2] >> 4);
+          break;
+        case 8:
+          c = paletteColour(in[x]);
+          break;
+        case 24:
+          c = rgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+          break;
+        default: {
+          const std::uint32_t v = bits == 16 ? get16(in + 2 * x) : get32(in + 4 * x);
+          c = rgb(static_cast<int>(red.of(v)), static_cast<int>(green.of(v)),
+                  static_cast<int>(blue.of(v)));
+        }
       }
-      image.setPixel(x, y, static_cast<Colour>(red | green << 8 | blue << 16));
+      image.setPixel(x, y, c);
     }
   }
   return BmpResult{std::move(image), {}};

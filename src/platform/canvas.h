@@ -75,11 +75,14 @@ class RecordingCanvas : public Canvas {
   std::vector<Line> lines;
 };
 
-// BMP files: written as 24-bit bottom-up; read as other programs write them (24- and 32-bit,
-// bottom-up and top-down, the info header and its longer versions, 32-bit channel masks that
-// each take one byte). A damaged, truncated or absurd file, or one of another depth or
-// compression, is refused with a message naming the file. A failed write leaves no partial
-// file.
+// BMP files: written as 24-bit bottom-up; read as other programs write them: 1-, 4- and 8-bit
+// paletted (also run-length compressed, RLE8 and RLE4), 16-bit (5-5-5, or channel masks such
+// as 5-6-5), 24-bit, 32-bit (8-8-8 or channel masks), bottom-up and top-down, the core and info
+// headers and their longer versions. A channel of fewer than 8 bits is widened by repeating its
+// top bits (5-bit 31 gives 255). Only a regular file is opened, and never in a way that waits.
+// A damaged, truncated or absurd file, or one of another depth or compression, is refused
+// with a message naming the file and, for another picture format, what it is ("a PNG file").
+// A failed write leaves no partial file.
 Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image);
 struct BmpResult {
   std::optional<Framebuffer> image;

@@ -1,6 +1,11 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gp {
 
@@ -43,6 +48,73 @@ bool deleteRegularFile(const std::filesystem::path& path) {
   if (!isRegularFile(path)) return false;
   std::error_code ec;
   return std::filesystem::remove(path, ec) && !ec;
+}
+
+FileHandle::~FileHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+namespace {
+
+// What a file of mode `mode` is, for a refusal.
+std::string notRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a regular file";
+  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+  return "not a regular file";
+}
+
+}  // namespace
+
+FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string& why) {
+  // O_NONBLOCK: opening a FIFO never waits for its other end; the type is checked on the
+  // descriptor, so nothing can be swapped in between the check and the use.
+  FileHandle file(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+  if (!file) {
+    const int err = errno;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      why = notRegular(st.st_mode);
+    } else if (err == ENOENT) {
+      why = "no such file";
+    } else {
+      why = std::strerror(err);
+    }
+    return {};
+  }
+  struct stat st{};
+  if (::fstat(file.fd(), &st) != 0) {
+    why = std::strerror(errno);
+    return {};
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = notRegular(st.st_mode);
+    return {};
+  }
+  const int fl = ::fcntl(file.fd(), F_GETFL);
+  if (fl >= 0) ::fcntl(file.fd(), F_SETFL, fl & ~O_NONBLOCK);
+  return file;
+}
+
+bool readWholeFile(int fd, std::string& out) {
+  out.clear();
+  char buf[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    out.append(buf, static_cast<std::size_t>(got));
+  }
 }
 
 }  // namespace gp

@@ -34,4 +34,37 @@ std::vector<std::string> listRegularFiles(const std::filesystem::path& folder);
 
 bool isRegularFile(const std::filesystem::path& path);
 
+// A file descriptor that closes itself.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle();
+  FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  int fd() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens `path` with open(2) `flags` (O_RDONLY, O_RDWR, O_WRONLY with O_CREAT, O_APPEND ...)
+// without ever blocking: a FIFO, a device, a socket or a folder, or a symlink to one, is
+// refused before a byte is read or written. On success the handle of a regular file; on
+// failure an empty handle and `why`, a reason such as "no such file" or "a FIFO, not a
+// regular file".
+FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string& why);
+
+// Reads the whole of an open file; false when a read fails.
+[[nodiscard]] bool readWholeFile(int fd, std::string& out);
+
 }  // namespace gp

@@ -3,28 +3,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/numbers.h"
 
 namespace gp {
 
 ItemReader::ItemReader(const std::filesystem::path& path) : name_(path.string()) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    throw FileError("cannot open " + name_ + (std::filesystem::exists(path, ec)
-                                                  ? ": not a regular file"
-                                                  : ": no such file"));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("cannot open " + name_);
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) throw FileError("cannot read " + name_);
-  data_ = buf.str();
+  std::string why;
+  FileHandle file = openRegularFile(path, O_RDONLY, why);
+  if (!file) throw FileError("cannot open " + name_ + ": " + why);
+  if (!readWholeFile(file.fd(), data_)) throw FileError("cannot read " + name_);
   open_ = true;
 }
 
@@ -178,47 +171,80 @@ namespace {
 // What an appended line needs first so that it starts a line of its own: nothing in an empty
 // file or after a line end, LF after a lone CR, CR LF after any other last character (a file
 // edited by hand may have lost its last line end).
-std::string lineStart(int fd) {
-  off_t size = ::lseek(fd, 0, SEEK_END);
+std::string lineStart(int fd, off_t size) {
   char last = '\n';
   if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
   if (last == '\n') return {};
   return last == '\r' ? "\n" : "\r\n";
 }
 
-Outcome writeAll(const std::filesystem::path& path, std::string bytes, int flags) {
-  const bool append = (flags & O_APPEND) != 0;
-  int fd = ::open(path.c_str(), flags | (append ? O_RDWR : O_WRONLY) | O_CLOEXEC, 0644);
-  // A file that may be written but not read is appended to as it stands.
-  const bool readable = fd >= 0 || !append || errno != EACCES;
-  if (fd < 0 && !readable) fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
-  if (fd < 0) return Outcome::failed("cannot open " + path.string() + " for writing");
-  if (append && readable) bytes.insert(0, lineStart(fd));
+// Writes all of `bytes`; on failure errno tells why.
+bool writeFully(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return Outcome::failed("cannot write " + path.string());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) return Outcome::failed("cannot write " + path.string());
-  return Outcome::done();
+  return true;
+}
+
+std::string failure(const std::string& doing, const std::filesystem::path& path, int err) {
+  return doing + " " + path.string() + ": " + std::strerror(err);
 }
 
 }  // namespace
 
 Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>& fields) {
-  return writeAll(path, recordLine(fields), O_CREAT | O_APPEND);
+  std::string why;
+  struct stat st{};
+  const bool existed = ::stat(path.c_str(), &st) == 0;
+  // Read and write, to see the last character; a file that may be written but not read is
+  // appended to as it stands.
+  FileHandle file = openRegularFile(path, O_RDWR | O_CREAT | O_APPEND, why);
+  const bool readable = static_cast<bool>(file);
+  if (!file) file = openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, why);
+  if (!file) return Outcome::failedUnchanged("cannot open " + path.string() + ": " + why);
+  const off_t before = ::lseek(file.fd(), 0, SEEK_END);
+  if (before < 0) return Outcome::failedUnchanged(failure("cannot append to", path, errno));
+  // The whole line in one write; only a short write needs another.
+  std::string bytes = readable ? lineStart(file.fd(), before) : std::string();
+  bytes += recordLine(fields);
+  if (!writeFully(file.fd(), bytes)) {
+    // A line cut short would end every reader of the file there: cut the file back.
+    // A file this append made goes again.
+    const int err = errno;
+    if (::ftruncate(file.fd(), before) == 0) {
+      struct stat now{};
+      if (!existed && ::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode)) {
+        ::unlink(path.c_str());
+      }
+      return Outcome::failedUnchanged(failure("cannot write", path, err));
+    }
+    return Outcome::failed(failure("cannot write", path, err) +
+                           "; part of the record stays at the end of the file");
+  }
+  if (::close(file.release()) != 0) return Outcome::failed(failure("cannot write", path, errno));
+  return Outcome::done();
 }
 
 Outcome writeRecords(const std::filesystem::path& path,
                      const std::vector<std::vector<Field>>& records) {
   std::string bytes;
   for (const auto& r : records) bytes += recordLine(r);
-  return writeAll(path, bytes, O_CREAT | O_TRUNC);
+  std::string why;
+  FileHandle file = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, why);
+  if (!file) {
+    return Outcome::failedUnchanged("cannot open " + path.string() + " for writing: " + why);
+  }
+  if (!writeFully(file.fd(), bytes)) return Outcome::failed(failure("cannot write", path, errno));
+  if (::close(file.release()) != 0) return Outcome::failed(failure("cannot write", path, errno));
+  return Outcome::done();
 }
 
 }  // namespace gp

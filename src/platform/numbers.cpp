@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace gp {
@@ -41,6 +42,44 @@ std::size_t numberPrefix(std::string_view s) {
   return i;
 }
 
+// The largest double as numberText writes it, 15 digits rounded up: 1.79769313486232E+308,
+// that is 0.179769313486232 x 10^309.
+constexpr std::string_view kLargestDigits = "179769313486232";
+constexpr long kLargestExponent = 309;
+
+// An unsigned decimal number (digits, an optional point, an optional exponent) as
+// 0.<digits> x 10^exponent, the digits without leading or trailing zeros (none for zero).
+struct Scaled {
+  std::string digits;
+  long exponent = 0;
+};
+Scaled scaled(std::string_view s) {
+  Scaled r;
+  bool point = false;
+  std::size_t i = 0;
+  for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+    if (s[i] == '.') {
+      point = true;
+    } else if (r.digits.empty() && s[i] == '0') {
+      if (point) --r.exponent;  // a zero between the point and the first digit
+    } else {
+      r.digits += s[i];
+      if (!point) ++r.exponent;
+    }
+  }
+  if (i < s.size()) {
+    // The exponent; one far beyond the range of a double only needs to stay far beyond it.
+    std::string_view e = s.substr(i + 1);
+    const bool negative = !e.empty() && e.front() == '-';
+    if (!e.empty() && (e.front() == '-' || e.front() == '+')) e.remove_prefix(1);
+    long value = 0;
+    for (char c : e) value = std::min(value * 10 + (c - '0'), 1000000L);
+    r.exponent += negative ? -value : value;
+  }
+  while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+  return r;
+}
+
 // The number spelt by `s`, which numberPrefix accepted whole. nullopt when it is out of
 // the range of a double.
 std::optional<double> parse(std::string_view s) {
@@ -48,10 +87,16 @@ std::optional<double> parse(std::string_view s) {
   double v = 0.0;
   auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (res.ec == std::errc::result_out_of_range) {
-    // Too small to hold is zero; too large is refused.
-    const char* e = std::find_if(s.data(), s.data() + s.size(),
-                                 [](char c) { return c == 'e' || c == 'E'; });
-    if (e != s.data() + s.size() && e + 1 < s.data() + s.size() && e[1] == '-') return 0.0;
+    // Too small to hold is zero. Too large is refused, except a number no larger than the
+    // largest double as written with 15 digits, which reads as the largest double.
+    const bool negative = s.front() == '-';
+    const Scaled n = scaled(negative ? s.substr(1) : s);
+    if (n.exponent <= 0) return 0.0;
+    if (n.exponent < kLargestExponent ||
+        (n.exponent == kLargestExponent && n.digits <= kLargestDigits)) {
+      const double largest = std::numeric_limits<double>::max();
+      return negative ? -largest : largest;
+    }
     return std::nullopt;
   }
   if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 namespace gp {
 
 namespace {
@@ -47,19 +49,15 @@ bool writeAt(int fd, const std::uint8_t* from, std::size_t n, off_t at) {
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength, bool create)
     : length_(recordLength), name_(path.string()) {
-  int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
-  fd_ = ::open(path.c_str(), flags, 0644);
-  if (fd_ < 0 && !create && errno == EACCES) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    error_ = "cannot open " + name_;
+  std::string why;
+  FileHandle file = openRegularFile(path, O_RDWR | (create ? O_CREAT : 0), why);
+  // A file that may be read but not written is read as it stands.
+  if (!file && !create) file = openRegularFile(path, O_RDONLY, why);
+  if (!file) {
+    error_ = "cannot open " + name_ + ": " + why;
     return;
   }
-  struct stat st{};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error_ = name_ + " is not a regular file";
-    ::close(fd_);
-    fd_ = -1;
-  }
+  fd_ = file.release();
 }
 
 RecordFile::~RecordFile() {

@@ -1,0 +1,74 @@
+#include "support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/forms.h"
+#include "script.h"
+
+namespace gpfuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folder {
+  fs::path root;
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "gp-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    root = pattern;
+    for (const char* d : {"datah", "pals", "designs", "bmps", "nonuser", "caps"}) {
+      fs::create_directories(root / d);
+    }
+    for (const char* d : {"datah", "pals"}) {
+      fs::copy(fs::path(GP_SOURCE_DIR) / "data" / d, root / d,
+               fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+}  // namespace
+
+const fs::path& folder() {
+  static Folder f;
+  return f.root;
+}
+
+void writeInput(const std::string& rel, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(folder() / rel, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) std::abort();
+}
+
+void emptyFolder(const std::string& rel) {
+  for (const auto& entry : fs::directory_iterator(folder() / rel)) fs::remove_all(entry.path());
+}
+
+std::unique_ptr<gp::Program> program(bool start) {
+  auto p = std::make_unique<gp::Program>(folder());
+  p->report.setEcho(false);
+  if (start) gp::forms::runHandler(*p, [&] { p->start(); });
+  return p;
+}
+
+void runScript(gp::Program& p, const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  gpscript::HeadlessActions actions;
+  gpscript::runScript(p, in, actions, out, err);
+  // GP_FUZZ_VERBOSE=1 shows what the script and the program said, to check a target's script.
+  if (const char* v = std::getenv("GP_FUZZ_VERBOSE"); v && *v == '1') {
+    std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
+    for (const auto& m : p.report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
+  }
+}
+
+}  // namespace gpfuzz

@@ -1,0 +1,33 @@
+// What the fuzz targets share: a working folder with the shipped data set for this process,
+// each input written as the file the program opens, and a fresh program started in it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "program.h"
+
+namespace gpfuzz {
+
+// The working folder of this process: the program's folders with the shipped data set,
+// made at the first call.
+const std::filesystem::path& folder();
+
+// Writes the input as `rel` under the working folder ("datah/st-post.txt").
+void writeInput(const std::string& rel, const std::uint8_t* data, std::size_t size);
+
+// Empties a folder of the working folder ("designs"), so that no input sees what an earlier
+// one left there.
+void emptyFolder(const std::string& rel);
+
+// A program in the working folder, its messages kept and not printed; started as the program
+// starts when `start` is true.
+std::unique_ptr<gp::Program> program(bool start = true);
+
+// Runs a script of the script driver on the program, headless; its output is dropped.
+void runScript(gp::Program& p, const std::string& script);
+
+}  // namespace gpfuzz
