@@ -19,7 +19,7 @@ void Framebuffer::resize(int width, int height, Colour fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, stored(fill));
-  last_.held = false;
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -31,7 +31,7 @@ Colour Framebuffer::pixel(int x, int y) const {
 void Framebuffer::setPixel(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = stored(colour);
-  last_.held = false;
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -42,7 +42,7 @@ void Framebuffer::fillRect(int x, int y, int w, int h, Colour colour) {
   for (long long yy = y0; yy < y1; ++yy) {
     std::fill_n(pixels_.begin() + yy * width_ + x0, std::max(0LL, x1 - x0), stored(colour));
   }
-  last_.held = false;
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -52,7 +52,7 @@ void Framebuffer::drawPicture(const Framebuffer& picture) {
     std::copy_n(picture.pixels_.begin() + static_cast<std::ptrdiff_t>(y) * picture.width_, w,
                 pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
   }
-  last_.held = false;
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -270,12 +270,20 @@ bool visibleSteps(const Walk<typename Ops::I>& w, Steps<typename Ops::I>& out) {
 template <typename R>
 void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_t majorStep,
                 std::ptrdiff_t minorStep, R rest, R twoLen, R d, std::uint32_t c) {
-  if (d >= 0) {
+  if (d == 0) {  // a row or a column
+    if (majorStep == 1) {
+      std::fill_n(px + at, n, c);
+    } else {
+      for (; n > 0; --n, at += majorStep) px[at] = c;
+    }
+    return;
+  }
+  if (d > 0) {
     const R inc = 2 * d;
     for (; n > 0; --n) {
       px[at] = c;
       rest += inc;
-      const bool wrap = rest >= twoLen;  // kept free of branches: the pattern is irregular
+      const bool wrap = rest >= twoLen;
       rest -= wrap ? twoLen : R(0);
       at += majorStep + (wrap ? minorStep : 0);
     }
@@ -305,20 +313,6 @@ long long nearestPixel(float f) {
 }
 
 }  // namespace
-
-bool Framebuffer::repeatsLast(double x1, double y1, double x2, double y2, std::uint32_t c,
-                              bool exact) {
-  if (last_.held && c == last_.colour) {
-    if (x1 == last_.x1 && y1 == last_.y1 && x2 == last_.x2 && y2 == last_.y2) return true;
-    // Drawn exactly, a line sets the same pixels from either end.
-    if (exact && last_.exact && x1 == last_.x2 && y1 == last_.y2 && x2 == last_.x1 &&
-        y2 == last_.y1) {
-      return true;
-    }
-  }
-  last_ = {x1, y1, x2, y2, c, true, exact};
-  return false;
-}
 
 void Framebuffer::lineNear(long long x1, long long y1, long long x2, long long y2,
                            std::uint32_t c) {
@@ -357,7 +351,19 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
       std::fabs(fy2) < kNear) {
     const long long x1 = nearestPixel(fx1), y1 = nearestPixel(fy1);
     const long long x2 = nearestPixel(fx2), y2 = nearestPixel(fy2);
-    if (repeatsLast(double(x1), double(y1), double(x2), double(y2), c, true)) return;
+    // A repeat of the line drawn last, either way round (drawn exactly, a line sets the
+    // same pixels from either end), has nothing left to set.
+    if (last_.kind == LastLine::Kind::Near && c == last_.colour &&
+        ((x1 == last_.x1 && y1 == last_.y1 && x2 == last_.x2 && y2 == last_.y2) ||
+         (x1 == last_.x2 && y1 == last_.y2 && x2 == last_.x1 && y2 == last_.y1))) {
+      return;
+    }
+    last_.x1 = x1;
+    last_.y1 = y1;
+    last_.x2 = x2;
+    last_.y2 = y2;
+    last_.colour = c;
+    last_.kind = LastLine::Kind::Near;
     lineNear(x1, y1, x2, y2, c);
     return;
   }
@@ -365,10 +371,27 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
     return;
   }
   // Endpoints to the nearest pixel, a half going up (exact for every float).
-  double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
-  double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
+  const double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
+  const double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
+  const bool exact = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) <= kExact;
+  if (last_.kind == LastLine::Kind::Far && c == last_.colour &&
+      ((x1 == last_.fx1 && y1 == last_.fy1 && x2 == last_.fx2 && y2 == last_.fy2) ||
+       (exact && x1 == last_.fx2 && y1 == last_.fy2 && x2 == last_.fx1 && y2 == last_.fy1 &&
+        std::max({std::fabs(last_.fx1), std::fabs(last_.fy1), std::fabs(last_.fx2),
+                  std::fabs(last_.fy2)}) <= kExact))) {
+    return;
+  }
+  last_.fx1 = x1;
+  last_.fy1 = y1;
+  last_.fx2 = x2;
+  last_.fy2 = y2;
+  last_.colour = c;
+  last_.kind = LastLine::Kind::Far;
+  lineFar(x1, y1, x2, y2, c);
+}
+
+void Framebuffer::lineFar(double x1, double y1, double x2, double y2, std::uint32_t c) {
   double far = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
-  if (repeatsLast(x1, y1, x2, y2, c, far <= kExact)) return;
   if (far > kExact) {
     if (!cutToBox(x1, y1, x2, y2, width_, height_, kCutBox)) return;
     x1 = std::floor(x1 + 0.5);

@@ -58,22 +58,24 @@ class Framebuffer : public Canvas {
   std::uint64_t revision() const { return revision_; }
 
  private:
-  // Whether the line with these rounded ends repeats the last one; it becomes the last one.
-  bool repeatsLast(double x1, double y1, double x2, double y2, std::uint32_t c, bool exact);
   // A line whose rounded ends lie within 2^29.
   void lineNear(long long x1, long long y1, long long x2, long long y2, std::uint32_t c);
+  // Any other line with finite ends, rounded.
+  void lineFar(double x1, double y1, double x2, double y2, std::uint32_t c);
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t revision_ = 0;
   // The rounded ends and the colour of the line drawn last, while its pixels still hold that
-  // colour (anything else drawn clears `held`). Ends drawn exactly also match reversed.
+  // colour (anything else drawn makes it None): whole numbers for a line within 2^29, else
+  // doubles.
   struct LastLine {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    enum class Kind : unsigned char { None, Near, Far };
+    long long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
     std::uint32_t colour = 0;
-    bool held = false;
-    bool exact = false;
+    Kind kind = Kind::None;
   } last_;
 };
 
