@@ -209,6 +209,104 @@ TEST(Framebuffer, LinesOutToFloatRangeDrawTheirVisiblePartExactly) {
   }
 }
 
+TEST(Framebuffer, ALineSetsTheSamePixelsFromEitherEnd) {
+  // What lets a line drawn the other way round count as a repeat: out to 2^120, where lines
+  // are drawn exactly, both directions set the same pixels, clipped or not.
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  const double scales[] = {8, 600, 1e4, 0x1p29, 0x1p52, 0x1p60, 1e20, 0x1p100, 0x1p119};
+  const std::pair<int, int> areas[] = {{897, 581}, {61, 97}, {1, 7}};
+  for (int n = 0; n < 3000; ++n) {
+    const auto [w, h] = areas[n % 3];
+    float c[4];
+    for (float& v : c) v = float(w / 2.0 + unit(rng) * scales[rng() % 9]);
+    if (n % 7 == 0) c[3] = c[1];  // level lines
+    if (n % 11 == 0) c[2] = c[0] + (c[3] - c[1]);  // diagonals
+    ASSERT_EQ(show(drawn(w, h, c[0], c[1], c[2], c[3])), show(drawn(w, h, c[2], c[3], c[0], c[1])))
+        << c[0] << "," << c[1] << " - " << c[2] << "," << c[3] << " in " << w << " x " << h;
+  }
+}
+
+// One step of what is done to a framebuffer.
+struct Step {
+  enum Kind { Line, Fill, Pixel, Picture, Resize } kind;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends; a fill's x, y, w, h; a pixel's x, y
+  Colour colour = 0;
+};
+
+// What `steps` leave, each line drawn as if nothing had been drawn before it.
+std::vector<std::uint32_t> eachOnItsOwn(int w, int h, const std::vector<Step>& steps) {
+  constexpr Colour kUnset = gp::rgb(1, 2, 3);
+  Framebuffer fb(w, h, kPaper);
+  for (const Step& s : steps) {
+    switch (s.kind) {
+      case Step::Line: {
+        Framebuffer alone(w, h, kUnset);
+        alone.line(s.x1, s.y1, s.x2, s.y2, s.colour);
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) {
+            if (alone.pixel(x, y) != kUnset) fb.setPixel(x, y, alone.pixel(x, y));
+          }
+        }
+        break;
+      }
+      case Step::Fill: fb.fillRect(int(s.x1), int(s.y1), int(s.x2), int(s.y2), s.colour); break;
+      case Step::Pixel: fb.setPixel(int(s.x1), int(s.y1), s.colour); break;
+      case Step::Picture: fb.drawPicture(Framebuffer(w, h, s.colour)); break;
+      case Step::Resize: fb.resize(w, h, s.colour); break;
+    }
+  }
+  return fb.pixels();
+}
+
+TEST(Framebuffer, ALineRepeatedRightAfterItselfLeavesThePictureAsDrawingItAgainWould) {
+  constexpr Colour kOther = gp::rgb(0, 90, 200);
+  constexpr float big = 3e38f;
+  const Step a{Step::Line, 1.2f, 2, 30.4f, 17}, aBack{Step::Line, 30.4f, 17, 1.2f, 2};
+  const Step aNear{Step::Line, 0.6f, 1.5f, 29.5f, 17.4f};  // the same ends once rounded
+  const Step cross{Step::Line, 16, 0, 16, 30, kOther};
+  const Step far{Step::Line, -big, 5, big, 12}, farBack{Step::Line, big, 12, -big, 5};
+  auto in = [](Step s, Colour c) {
+    s.colour = c;
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool lastDrawn;  // the last line changed the picture's revision
+  };
+  const Case cases[] = {
+      {"again", {in(a, kInk), in(a, kInk)}, false},
+      {"the other way round", {in(a, kInk), in(aBack, kInk)}, false},
+      {"ends that round alike", {in(a, kInk), in(aNear, kInk)}, false},
+      {"in another colour", {in(a, kInk), in(a, kOther)}, true},
+      {"after a line across it", {in(a, kInk), cross, in(a, kInk)}, true},
+      {"after a fill over it", {in(a, kInk), {Step::Fill, 0, 0, 40, 30, kOther}, in(a, kInk)}, true},
+      {"after a pixel on it", {in(a, kInk), {Step::Pixel, 1, 2, 0, 0, kOther}, in(a, kInk)}, true},
+      {"after a picture", {in(a, kInk), {Step::Picture, 0, 0, 0, 0, kOther}, in(a, kInk)}, true},
+      {"after a resize", {in(a, kInk), {Step::Resize, 0, 0, 0, 0, kOther}, in(a, kInk)}, true},
+      {"twice after a line between", {in(a, kInk), cross, in(a, kInk), in(a, kInk)}, false},
+      {"far out, again", {in(far, kInk), in(far, kInk)}, false},
+      {"far out, the other way round", {in(far, kInk), in(farBack, kInk)}, true},
+  };
+  for (const Case& c : cases) {
+    Framebuffer fb(40, 30, kPaper);
+    std::uint64_t before = 0;
+    for (const Step& s : c.steps) {
+      before = fb.revision();
+      switch (s.kind) {
+        case Step::Line: fb.line(s.x1, s.y1, s.x2, s.y2, s.colour); break;
+        case Step::Fill: fb.fillRect(int(s.x1), int(s.y1), int(s.x2), int(s.y2), s.colour); break;
+        case Step::Pixel: fb.setPixel(int(s.x1), int(s.y1), s.colour); break;
+        case Step::Picture: fb.drawPicture(Framebuffer(40, 30, s.colour)); break;
+        case Step::Resize: fb.resize(40, 30, s.colour); break;
+      }
+    }
+    EXPECT_TRUE(fb.pixels() == eachOnItsOwn(40, 30, c.steps)) << c.name;
+    EXPECT_EQ(fb.revision() != before, c.lastDrawn) << c.name;
+  }
+}
+
 TEST(Framebuffer, LinesBeyondTheExactRangeStayCheapAndSane) {
   const float big = 3e38f, inf = std::numeric_limits<float>::infinity();
   Pixels row, diagonal;

@@ -195,3 +195,46 @@ TEST(ReferencePictures, TwoThousandRecordsRedrawnSolid) {
   expectReference("records-2000", st.picture());
   EXPECT_TRUE(p.report.messages().empty());
 }
+
+TEST(ReferencePictures, TheToolsPaintersReadersAndFills) {
+  // Each step acts on what the steps before it left; the picture is taken after each.
+  const struct {
+    const char* name;
+    const char* script;
+  } steps[] = {
+      {"markers-and-cube", "click tarvel.groupbtn\nclick tarvel.displaycubebtn\n"},
+      {"older-cubes", "type toolbox.elementfilebox old-tower.txt\nclick toolbox.cubebas4\n"},
+      {"curves-x", "type toolbox.elementfilebox curv-bend.txt\nclick toolbox.curvxbas\n"},
+      {"curves-y", "type toolbox.elementfilebox curv-vault.txt\nclick toolbox.curvybas\n"},
+      {"curves-z", "type toolbox.elementfilebox curv-ring.txt\nclick toolbox.curvzbas\n"},
+      {"paint-farthest",
+       "click tarvel.fillscreen\nclick tarvel.wiresolidbtn\nclick tarvel.door4btn\n"
+       "click layoutpanels.pan180x784y1168\nclick toolbox.openpaintbox2\n"
+       "type toolbox.paintclassa 6\ntype toolbox.paintclassb 4\nclick toolbox.enterpaintbox\n"},
+      {"paint-mean",
+       "click layoutpanels.pan0x384y576\nclick toolbox.openpaintbox3\n"
+       "type toolbox.paintclassa 6\ntype toolbox.paintclassb 4\nclick toolbox.enterpaintbox\n"},
+      {"hidden-lines", "click toolbox.hidlinemean\nclick layoutpanels.pan90x400y576\n"
+                       "click toolbox.hidlinemax\n"},
+      {"fills",
+       "click tarvel.orange1btn\nclick layoutpanels.pan0x192y384\nclick toolbox.openfillbox2\n"
+       "type toolbox.fillfacebox 1\ntype toolbox.fillcolbox 100\nclick toolbox.enterfillbox\n"
+       "click toolbox.runcmacro\n"},
+      {"draw-tools",
+       "click tarvel.roofbtn\nclick layoutroof.roofx0y0\n"
+       "click toolbox.openquadbox\ntype toolbox.quadp1 1\ntype toolbox.quadp2 2\n"
+       "type toolbox.quadp3 3\ntype toolbox.quadp4 4\ntype toolbox.quadn 12\n"
+       "type toolbox.quadcol 20\nclick toolbox.enterquadbox\n"
+       "click toolbox.openshadebox\ntype toolbox.shadep1 5\ntype toolbox.shadep2 6\n"
+       "type toolbox.shadep3 8\ntype toolbox.shadep4 7\ntype toolbox.shaden 10\n"
+       "type toolbox.shadecol 100\nclick toolbox.entershadebox\n"},
+  };
+  gptest::Session s({.tools = true});
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    auto r = s.run(step.script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    expectReference(step.name, s.t().viewport.image);
+  }
+}

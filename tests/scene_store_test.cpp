@@ -5,7 +5,9 @@
 
 #include "mainwindow/tarvel.h"
 #include "program.h"
+#include "render/painter.h"
 #include "scene/scene.h"
+#include "session.h"
 #include "testutil.h"
 
 namespace {
@@ -111,6 +113,103 @@ TEST(Linegroups, RestoresTheSavedEyeOnlyAfterTheFirstStartGroup) {
     EXPECT_EQ(p.view.perpx, c.loadPaint ? 100 : 5) << c.viewmode;
     EXPECT_EQ(p.view.afterload, 0);
     EXPECT_EQ(p.view.upready, 1);
+  }
+}
+
+TEST(Slots, ClearsAndCountsOnlyWhatWasWritten) {
+  gp::Slots row(20, 10);  // a clear empties slots 1..10
+  EXPECT_EQ(row.highestInUse(19), 0u);
+  row[0] = 1;
+  row[4] = 2;
+  row[3] = 3;
+  row[15] = 4;
+  const gp::Slots& read = row;
+  EXPECT_EQ(read[17], 0);  // reading counts as no write
+  EXPECT_EQ(row.highestInUse(10), 4u);
+  EXPECT_EQ(row.highestInUse(3), 3u);
+  EXPECT_EQ(row.highestInUse(19), 15u);
+  const gp::Slots copy = row;
+  EXPECT_TRUE(copy == row);
+  EXPECT_EQ(std::vector<double>(copy), (std::vector<double>{1, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                            0, 0, 4, 0, 0, 0, 0}));
+  row.clear();
+  EXPECT_EQ(std::vector<double>(row), (std::vector<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                           0, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(row.highestInUse(10), 0u);
+  EXPECT_EQ(row.highestInUse(19), 15u);
+  EXPECT_FALSE(copy == row);
+  // A copy taken into a row that held more keeps nothing of what it held.
+  gp::Slots other(20, 10);
+  other[9] = 7;
+  other = row;
+  EXPECT_TRUE(other == row);
+  other = std::vector<double>(20, 5);
+  EXPECT_EQ(other.highestInUse(10), 10u);
+  other.clear();
+  EXPECT_EQ(std::vector<double>(other),
+            (std::vector<double>{5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
+}
+
+// Every row of the store: a slot that holds a value lies within the slots in use, so that
+// the clears and the face scans that stop there miss nothing.
+void expectTracked(const gp::SceneStore& s, const std::string& after) {
+  using Row = gp::Slots gp::SceneStore::*;
+  const std::pair<const char*, Row> rows[] = {
+      {"xorig", &gp::SceneStore::xorig},   {"yorig", &gp::SceneStore::yorig},
+      {"zorig", &gp::SceneStore::zorig},   {"xw", &gp::SceneStore::xw},
+      {"yw", &gp::SceneStore::yw},         {"zw", &gp::SceneStore::zw},
+      {"xc", &gp::SceneStore::xc},         {"yc", &gp::SceneStore::yc},
+      {"zc", &gp::SceneStore::zc},         {"rx", &gp::SceneStore::rx},
+      {"ry", &gp::SceneStore::ry},         {"rz", &gp::SceneStore::rz},
+      {"rdist", &gp::SceneStore::rdist},   {"rcos", &gp::SceneStore::rcos},
+      {"pv", &gp::SceneStore::pv},         {"ph", &gp::SceneStore::ph},
+      {"sx", &gp::SceneStore::sx},         {"sy", &gp::SceneStore::sy},
+      {"linestart", &gp::SceneStore::linestart}, {"lineend", &gp::SceneStore::lineend},
+      {"facea", &gp::SceneStore::facea},   {"faceb", &gp::SceneStore::faceb},
+      {"facec", &gp::SceneStore::facec},   {"faced", &gp::SceneStore::faced},
+      {"facecol", &gp::SceneStore::facecol}, {"framing1", &gp::SceneStore::framing1},
+      {"framing2", &gp::SceneStore::framing2}, {"facekind", &gp::SceneStore::facekind},
+      {"faceturn", &gp::SceneStore::faceturn}, {"faceside", &gp::SceneStore::faceside},
+      {"cubeturn", &gp::SceneStore::cubeturn}, {"cubecol", &gp::SceneStore::cubecol},
+  };
+  for (const auto& [name, row] : rows) {
+    const gp::Slots& r = s.*row;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r[i] != 0) {
+        ASSERT_EQ(r.highestInUse(i), i) << name << "[" << i << "] = " << r[i] << " after " << after;
+      }
+    }
+  }
+  for (int f = s.lastFaceInUse() + 1; f <= gp::kClearedSlots; ++f) {
+    ASSERT_TRUE(gp::faceEmpty(s, f)) << "face " << f << " after " << after;
+  }
+}
+
+TEST(Slots, EveryReaderAndPainterWritesWhereTheStoreCountsIt) {
+  gptest::Session s({.tools = true});
+  expectTracked(s.p->scene, "start-up");
+  const char* steps[] = {
+      "click tarvel.groupbtn",
+      "click tarvel.displaycubebtn",
+      "type toolbox.elementfilebox old-tower.txt\nclick toolbox.cubebas4",
+      "type toolbox.elementfilebox curv-bend.txt\nclick toolbox.curvxbas",
+      "type toolbox.elementfilebox curv-vault.txt\nclick toolbox.curvybas",
+      "type toolbox.elementfilebox curv-ring.txt\nclick toolbox.curvzbas",
+      "click tarvel.wiresolidbtn\nclick tarvel.roofbtn\nclick layoutroof.roofx0y0",
+      "click tarvel.postbeambtn\nclick layoutgirder.postx192y208",
+      "click layoutgirder.beamx0y16\nclick layoutgirder.vbeamx16y16",
+      "click tarvel.door4btn\nclick layoutpanels.pan180x784y1168",
+      "click toolbox.openpaintbox2\ntype toolbox.paintclassa 6\ntype toolbox.paintclassb 4\n"
+      "click toolbox.enterpaintbox",
+      "click toolbox.hidlinemean",
+      "click toolbox.openfillbox2\ntype toolbox.fillfacebox 1\ntype toolbox.fillcolbox 100\n"
+      "click toolbox.enterfillbox\nclick toolbox.runcmacro",
+      "click tarvel.vertperpplusbtn",
+  };
+  for (const char* step : steps) {
+    auto r = s.run(step);
+    ASSERT_EQ(r.status, 0) << step << ": " << r.err;
+    expectTracked(s.p->scene, step);
   }
 }
 

@@ -19,6 +19,7 @@ void Framebuffer::resize(int width, int height, Colour fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, stored(fill));
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -30,6 +31,7 @@ Colour Framebuffer::pixel(int x, int y) const {
 void Framebuffer::setPixel(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = stored(colour);
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -40,6 +42,7 @@ void Framebuffer::fillRect(int x, int y, int w, int h, Colour colour) {
   for (long long yy = y0; yy < y1; ++yy) {
     std::fill_n(pixels_.begin() + yy * width_ + x0, std::max(0LL, x1 - x0), stored(colour));
   }
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -49,6 +52,7 @@ void Framebuffer::drawPicture(const Framebuffer& picture) {
     std::copy_n(picture.pixels_.begin() + static_cast<std::ptrdiff_t>(y) * picture.width_, w,
                 pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
   }
+  last_.kind = LastLine::Kind::None;
   ++revision_;
 }
 
@@ -266,12 +270,20 @@ bool visibleSteps(const Walk<typename Ops::I>& w, Steps<typename Ops::I>& out) {
 template <typename R>
 void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_t majorStep,
                 std::ptrdiff_t minorStep, R rest, R twoLen, R d, std::uint32_t c) {
-  if (d >= 0) {
+  if (d == 0) {  // a row or a column
+    if (majorStep == 1) {
+      std::fill_n(px + at, n, c);
+    } else {
+      for (; n > 0; --n, at += majorStep) px[at] = c;
+    }
+    return;
+  }
+  if (d > 0) {
     const R inc = 2 * d;
     for (; n > 0; --n) {
       px[at] = c;
       rest += inc;
-      const bool wrap = rest >= twoLen;  // kept free of branches: the pattern is irregular
+      const bool wrap = rest >= twoLen;
       rest -= wrap ? twoLen : R(0);
       at += majorStep + (wrap ? minorStep : 0);
     }
@@ -289,14 +301,96 @@ void walkPixels(std::uint32_t* px, std::ptrdiff_t at, long long n, std::ptrdiff_
 
 }  // namespace
 
+namespace {
+
+constexpr float kNear = 536870912.0f;  // 2^29: set-up products stay within 64 bits
+
+// floor(double(f) + 0.5) for |f| < 2^29, in integers.
+long long nearestPixel(float f) {
+  const double v = double(f) + 0.5;
+  const auto t = static_cast<long long>(v);
+  return t - (static_cast<double>(t) > v ? 1 : 0);
+}
+
+}  // namespace
+
+void Framebuffer::lineNear(long long x1, long long y1, long long x2, long long y2,
+                           std::uint32_t c) {
+  // The major axis is the longer one; it is walked upwards, so that a line is the same
+  // pixels whichever end it is drawn from.
+  const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+  long long m0 = steep ? y1 : x1, n0 = steep ? x1 : y1, m1 = steep ? y2 : x2, n1 = steep ? x2 : y2;
+  if (m1 < m0) {
+    std::swap(m0, m1);
+    std::swap(n0, n1);
+  }
+  const std::ptrdiff_t majorStep = steep ? width_ : 1, minorStep = steep ? 1 : width_;
+  std::uint32_t* const px = pixels_.data();
+  const long long len = m1 - m0, d = n1 - n0;
+  const long long W = width_, H = height_;
+  if (x1 >= 0 && x1 < W && x2 >= 0 && x2 < W && y1 >= 0 && y1 < H && y2 >= 0 && y2 < H) {
+    // Wholly inside: no clipping.
+    walkPixels<long long>(px, m0 * majorStep + n0 * minorStep, len + 1, majorStep, minorStep,
+                          len, 2 * len, d, c);
+  } else {
+    const Walk<long long> w{m0, n0, len, d, steep ? H : W, steep ? W : H};
+    Steps<long long> st;
+    if (!visibleSteps<Ops64>(w, st)) return;
+    walkPixels<long long>(px, (w.m0 + st.first) * majorStep + st.minor * minorStep,
+                          st.last - st.first + 1, majorStep, minorStep, st.rest, 2 * w.len, w.d,
+                          c);
+  }
+  ++revision_;
+}
+
 void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour) {
+  if (width_ <= 0 || height_ <= 0) return;
+  const std::uint32_t c = stored(colour);
+  // Most lines: ends within 2^29 (a coordinate that is not a number fails the test too).
+  if (std::fabs(fx1) < kNear && std::fabs(fy1) < kNear && std::fabs(fx2) < kNear &&
+      std::fabs(fy2) < kNear) {
+    const long long x1 = nearestPixel(fx1), y1 = nearestPixel(fy1);
+    const long long x2 = nearestPixel(fx2), y2 = nearestPixel(fy2);
+    // A repeat of the line drawn last, either way round (drawn exactly, a line sets the
+    // same pixels from either end), has nothing left to set.
+    if (last_.kind == LastLine::Kind::Near && c == last_.colour &&
+        ((x1 == last_.x1 && y1 == last_.y1 && x2 == last_.x2 && y2 == last_.y2) ||
+         (x1 == last_.x2 && y1 == last_.y2 && x2 == last_.x1 && y2 == last_.y1))) {
+      return;
+    }
+    last_.x1 = x1;
+    last_.y1 = y1;
+    last_.x2 = x2;
+    last_.y2 = y2;
+    last_.colour = c;
+    last_.kind = LastLine::Kind::Near;
+    lineNear(x1, y1, x2, y2, c);
+    return;
+  }
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
     return;
   }
-  if (width_ <= 0 || height_ <= 0) return;
   // Endpoints to the nearest pixel, a half going up (exact for every float).
-  double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
-  double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
+  const double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
+  const double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
+  const bool exact = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) <= kExact;
+  if (last_.kind == LastLine::Kind::Far && c == last_.colour &&
+      ((x1 == last_.fx1 && y1 == last_.fy1 && x2 == last_.fx2 && y2 == last_.fy2) ||
+       (exact && x1 == last_.fx2 && y1 == last_.fy2 && x2 == last_.fx1 && y2 == last_.fy1 &&
+        std::max({std::fabs(last_.fx1), std::fabs(last_.fy1), std::fabs(last_.fx2),
+                  std::fabs(last_.fy2)}) <= kExact))) {
+    return;
+  }
+  last_.fx1 = x1;
+  last_.fy1 = y1;
+  last_.fx2 = x2;
+  last_.fy2 = y2;
+  last_.colour = c;
+  last_.kind = LastLine::Kind::Far;
+  lineFar(x1, y1, x2, y2, c);
+}
+
+void Framebuffer::lineFar(double x1, double y1, double x2, double y2, std::uint32_t c) {
   double far = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
   if (far > kExact) {
     if (!cutToBox(x1, y1, x2, y2, width_, height_, kCutBox)) return;
@@ -306,11 +400,13 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
     y2 = std::floor(y2 + 0.5);
     far = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
   }
-  const std::uint32_t c = stored(colour);
-  const double W = width_, H = height_;
+  if (far <= double(kNear)) {
+    lineNear(static_cast<long long>(x1), static_cast<long long>(y1), static_cast<long long>(x2),
+             static_cast<long long>(y2), c);
+    return;
+  }
 
-  // The major axis is the longer one; it is walked upwards, so that a line is the same
-  // pixels whichever end it is drawn from.
+  // Coordinates to 2^120 in 128 bits; set-up products need 256 bits beyond 2^60.
   bool steep;
   if (far <= 4503599627370496.0) {  // 2^52: differences exact in doubles
     steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
@@ -325,40 +421,21 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
   }
   const long long majorSize = steep ? height_ : width_, minorSize = steep ? width_ : height_;
   const std::ptrdiff_t majorStep = steep ? width_ : 1, minorStep = steep ? 1 : width_;
+  Walk<Wide> w{static_cast<Wide>(m0), static_cast<Wide>(n0), 0, 0, majorSize, minorSize};
+  w.len = static_cast<Wide>(m1) - w.m0;
+  w.d = static_cast<Wide>(n1) - w.n0;
+  Steps<Wide> st;
+  const bool medium = far <= 1152921504606846976.0;  // 2^60
+  if (!(medium ? visibleSteps<Ops128>(w, st) : visibleSteps<OpsBig>(w, st))) return;
+  const auto at = static_cast<std::ptrdiff_t>((w.m0 + st.first) * majorStep +
+                                              st.minor * minorStep);
+  const auto n = static_cast<long long>(st.last - st.first + 1);
   std::uint32_t* const px = pixels_.data();
-
-  if (x1 >= 0 && x1 < W && x2 >= 0 && x2 < W && y1 >= 0 && y1 < H && y2 >= 0 && y2 < H) {
-    // Wholly inside: no clipping.
-    const auto a = static_cast<long long>(m0), b = static_cast<long long>(n0);
-    const auto len = static_cast<long long>(m1) - a, d = static_cast<long long>(n1) - b;
-    walkPixels<long long>(px, a * majorStep + b * minorStep, len + 1, majorStep, minorStep, len,
-                          2 * len, d, c);
-  } else if (far <= 536870912.0) {  // 2^29: products of the set-up stay within 64 bits
-    Walk<long long> w{static_cast<long long>(m0), static_cast<long long>(n0),
-                      static_cast<long long>(m1 - m0), static_cast<long long>(n1 - n0),
-                      majorSize, minorSize};
-    Steps<long long> st;
-    if (!visibleSteps<Ops64>(w, st)) return;
-    walkPixels<long long>(px, (w.m0 + st.first) * majorStep + st.minor * minorStep,
-                          st.last - st.first + 1, majorStep, minorStep, st.rest, 2 * w.len, w.d,
-                          c);
+  if (medium) {
+    walkPixels<long long>(px, at, n, majorStep, minorStep, static_cast<long long>(st.rest),
+                          static_cast<long long>(2 * w.len), static_cast<long long>(w.d), c);
   } else {
-    // Coordinates to 2^120 in 128 bits; set-up products need 256 bits beyond 2^60.
-    Walk<Wide> w{static_cast<Wide>(m0), static_cast<Wide>(n0), 0, 0, majorSize, minorSize};
-    w.len = static_cast<Wide>(m1) - w.m0;
-    w.d = static_cast<Wide>(n1) - w.n0;
-    Steps<Wide> st;
-    const bool medium = far <= 1152921504606846976.0;  // 2^60
-    if (!(medium ? visibleSteps<Ops128>(w, st) : visibleSteps<OpsBig>(w, st))) return;
-    const auto at = static_cast<std::ptrdiff_t>((w.m0 + st.first) * majorStep +
-                                                st.minor * minorStep);
-    const auto n = static_cast<long long>(st.last - st.first + 1);
-    if (medium) {
-      walkPixels<long long>(px, at, n, majorStep, minorStep, static_cast<long long>(st.rest),
-                            static_cast<long long>(2 * w.len), static_cast<long long>(w.d), c);
-    } else {
-      walkPixels<Wide>(px, at, n, majorStep, minorStep, st.rest, 2 * w.len, w.d, c);
-    }
+    walkPixels<Wide>(px, at, n, majorStep, minorStep, st.rest, 2 * w.len, w.d, c);
   }
   ++revision_;
 }

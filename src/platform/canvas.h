@@ -28,6 +28,8 @@ class Canvas {
 // fall inside); far-out coordinates cost only their visible part; non-finite coordinates
 // draw nothing. Between its rounded ends a line takes, at each step along its longer axis,
 // the pixel nearest to the exact line (a half going up), so it is the same drawn either way.
+// A line whose rounded ends and colour repeat those of the line drawn just before it, either
+// way round, with nothing else drawn in between, is not drawn again: its pixels are set.
 class Framebuffer : public Canvas {
  public:
   Framebuffer() = default;
@@ -56,10 +58,25 @@ class Framebuffer : public Canvas {
   std::uint64_t revision() const { return revision_; }
 
  private:
+  // A line whose rounded ends lie within 2^29.
+  void lineNear(long long x1, long long y1, long long x2, long long y2, std::uint32_t c);
+  // Any other line with finite ends, rounded.
+  void lineFar(double x1, double y1, double x2, double y2, std::uint32_t c);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t revision_ = 0;
+  // The rounded ends and the colour of the line drawn last, while its pixels still hold that
+  // colour (anything else drawn makes it None): whole numbers for a line within 2^29, else
+  // doubles.
+  struct LastLine {
+    enum class Kind : unsigned char { None, Near, Far };
+    long long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+    std::uint32_t colour = 0;
+    Kind kind = Kind::None;
+  } last_;
 };
 
 // Records every line drawn, for tests of drawing order and coordinates.

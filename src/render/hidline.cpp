@@ -30,11 +30,13 @@ void hidline(Engine& e, DepthRule rule) {
       rule == DepthRule::Nearest ? FaceOrder::NearestFirst : FaceOrder::FarthestFirst;
   depthkeys(e, rule);
   orderfaces(e, order);
+  // Positions are face slots: those past the last face in use are empty.
+  const int last = e.scene.lastFaceInUse();
   if (order == FaceOrder::NearestFirst) {
-    for (int j = kClearedSlots; j >= 1; --j) paintPosition(e, j);
+    for (int j = last; j >= 1; --j) paintPosition(e, j);
     e.scene.facenum = 0;
   } else {
-    for (int j = 1; j <= kClearedSlots; ++j) paintPosition(e, j);
+    for (int j = 1; j <= last; ++j) paintPosition(e, j);
     e.scene.facenum = 1;
   }
 }

@@ -27,7 +27,8 @@ std::optional<std::array<int, 4>> faceCorners(const SceneStore& s, int face) {
 
 bool checkFaceCorners(Engine& e) {
   const SceneStore& s = e.scene;
-  for (int i = 1; i <= kClearedSlots; ++i) {
+  const int last = s.lastFaceInUse();
+  for (int i = 1; i <= last; ++i) {
     if (faceEmpty(s, i) || faceCorners(s, i)) continue;
     e.report.error("cannot paint: face " + std::to_string(i) +
                    " names a corner outside point slots 0..10000");
@@ -44,7 +45,8 @@ void depthkeys(Engine& e, DepthRule rule) {
     const double dx = ex - s.xw[pt], dy = ey - s.yw[pt], dz = ez - s.zw[pt];
     return std::pow(dx * dx + dy * dy + dz * dz, 0.5);
   };
-  for (int i = 1; i <= kClearedSlots; ++i) {
+  const int last = s.lastFaceInUse();
+  for (int i = 1; i <= last; ++i) {
     if (faceEmpty(s, i)) continue;
     const auto c = *faceCorners(s, i);
     w.dista[i] = dist(c[0]);
@@ -71,7 +73,8 @@ void orderfaces(Engine& e, FaceOrder order) {
   const SceneStore& s = e.scene;
   PainterScratch& w = e.paint;
   std::vector<int> slots;
-  for (int i = 1; i <= kClearedSlots; ++i) {
+  const int last = s.lastFaceInUse();
+  for (int i = 1; i <= last; ++i) {
     if (!faceEmpty(s, i)) slots.push_back(i);
   }
   const bool nearest = order == FaceOrder::NearestFirst;

@@ -31,7 +31,8 @@ void paintFarthestFirst(Engine& e, DepthRule rule) {
   depthkeys(e, rule);
   orderfaces(e, FaceOrder::FarthestFirst);
   PaintFaults faults(e);
-  for (int j = 1; j <= kClearedSlots; ++j) {
+  const int last = s.lastFaceInUse();  // positions past it are empty
+  for (int j = 1; j <= last; ++j) {
     if (faceEmpty(s, j)) continue;
     const int o = static_cast<int>(e.paint.paintorder[j]);
     sideshade(e, o, s.faceturn[o]);

@@ -54,7 +54,7 @@ void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::
       if (!face)
         in.fail("framing range " + numberText(from) + " to " + numberText(to) +
                 " names face slot " + numberText(f) + ", outside 0..10000");
-      w.set(counts[static_cast<std::size_t>(*face)], value);
+      w.set(counts, static_cast<std::size_t>(*face), value);
     }
     w.set(s.facenum, f);
   }

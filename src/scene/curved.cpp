@@ -169,8 +169,8 @@ bool readCurves(Engine& e, ItemReader& in, Axis axis) {
         // Lines: per record the F ribs, then the segments of arc 1, then those of arc 2.
         long line = 1;
         auto addLine = [&](long from, long to) {
-          w.set(s.linestart[static_cast<std::size_t>(line)], static_cast<double>(from));
-          w.set(s.lineend[static_cast<std::size_t>(line)], static_cast<double>(to));
+          w.set(s.linestart, static_cast<std::size_t>(line), static_cast<double>(from));
+          w.set(s.lineend, static_cast<std::size_t>(line), static_cast<double>(to));
           ++line;
         };
         for (long r = 0; r < static_cast<long>(curves.size()); ++r) {
@@ -187,10 +187,10 @@ bool readCurves(Engine& e, ItemReader& in, Axis axis) {
           const long P = 2 * fine * r;
           for (long k = 0; k + 1 < fine; ++k) {
             const auto f = static_cast<std::size_t>(P + 1 + k);
-            w.set(s.facea[f], static_cast<double>(P + 2 + k));
-            w.set(s.faceb[f], static_cast<double>(P + 1 + k));
-            w.set(s.facec[f], static_cast<double>(P + fine + 2 + k));
-            w.set(s.faced[f], static_cast<double>(P + fine + 1 + k));
+            w.set(s.facea, f, static_cast<double>(P + 2 + k));
+            w.set(s.faceb, f, static_cast<double>(P + 1 + k));
+            w.set(s.facec, f, static_cast<double>(P + fine + 2 + k));
+            w.set(s.faced, f, static_cast<double>(P + fine + 1 + k));
           }
         }
       },

@@ -40,10 +40,10 @@ void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
     }
     w.set(s.facenum, face);
     if (count == 9999) {
-      w.set(framing[*slot], 0);
+      w.set(framing, *slot, 0);
       return;
     }
-    w.set(framing[*slot], count);
+    w.set(framing, *slot, count);
   }
 }
 
@@ -98,8 +98,8 @@ void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int 
     const CubeBox box = readBox(in);
     const double turn = in.readNumber();
     const double colour = in.readNumber();
-    w.set(s.cubeturn[cube], turn);
-    w.set(s.cubecol[cube], colour);
+    w.set(s.cubeturn, cube, turn);
+    w.set(s.cubecol, cube, colour);
     if (tag == 9999) return;
     if (c.line + 11 > kLineSlots) {
       in.fail("cube " + std::to_string(cube) + " needs lines beyond line 20000");
@@ -119,9 +119,9 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
   const long P = c.point, L = c.line, F = c.face;
   for (int k = 0; k < 8; ++k) setPoint(w, s, P + k, corner[k]);
   for (int k = 8; k < 10; ++k) {
-    w.set(s.xw[P + k], 0);
-    w.set(s.yw[P + k], 0);
-    w.set(s.zw[P + k], 0);
+    w.set(s.xw, P + k, 0);
+    w.set(s.yw, P + k, 0);
+    w.set(s.zw, P + k, 0);
   }
   w.set(s.cubept1, static_cast<double>(P));
   w.set(s.cubept2, static_cast<double>(P + 1));
@@ -129,20 +129,20 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
   static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {2, 4},
                                         {4, 6}, {6, 0}, {1, 3}, {3, 5}, {5, 7}, {7, 1}};
   for (int k = 0; k < 12; ++k) {
-    w.set(s.linestart[L + k], static_cast<double>(P + kEdges[k][0]));
-    w.set(s.lineend[L + k], static_cast<double>(P + kEdges[k][1]));
+    w.set(s.linestart, L + k, static_cast<double>(P + kEdges[k][0]));
+    w.set(s.lineend, L + k, static_cast<double>(P + kEdges[k][1]));
   }
 
   static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {2, 3, 4, 5}, {4, 5, 6, 7},
                                        {6, 7, 0, 1}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   for (int f = 0; f < 6; ++f) {
-    w.set(s.facea[F + f], static_cast<double>(P + kFaces[f][0]));
-    w.set(s.faceb[F + f], static_cast<double>(P + kFaces[f][1]));
-    w.set(s.facec[F + f], static_cast<double>(P + kFaces[f][2]));
-    w.set(s.faced[F + f], static_cast<double>(P + kFaces[f][3]));
-    w.set(s.facekind[F + f], f + 1);
-    w.set(s.facecol[F + f], colour);
-    if (f < 4) w.set(s.faceturn[F + f], turn);
+    w.set(s.facea, F + f, static_cast<double>(P + kFaces[f][0]));
+    w.set(s.faceb, F + f, static_cast<double>(P + kFaces[f][1]));
+    w.set(s.facec, F + f, static_cast<double>(P + kFaces[f][2]));
+    w.set(s.faced, F + f, static_cast<double>(P + kFaces[f][3]));
+    w.set(s.facekind, F + f, f + 1);
+    w.set(s.facecol, F + f, colour);
+    if (f < 4) w.set(s.faceturn, F + f, turn);
   }
   c.point += 10;
   c.line += 12;
@@ -207,8 +207,8 @@ bool readElement(Engine& e, ItemReader& in) {
         double a = in.readNumber(), b = in.readNumber();
         checkPointSlot(in, a, "line " + std::to_string(j));
         checkPointSlot(in, b, "line " + std::to_string(j));
-        w.set(s.linestart[j], a);
-        w.set(s.lineend[j], b);
+        w.set(s.linestart, j, a);
+        w.set(s.lineend, j, b);
         if (a == 9999 && b == 9999) {
           count[g] = static_cast<double>(j - 1) - before;
           w.set(s.grpn[g], count[g]);
@@ -241,12 +241,12 @@ bool readElement(Engine& e, ItemReader& in) {
       for (double& v : corner) v = in.readNumber();
       double kind = in.readNumber(), colour = in.readNumber();
       for (double v : corner) checkPointSlot(in, v, "face " + std::to_string(m));
-      w.set(s.facea[m], corner[0]);
-      w.set(s.faceb[m], corner[1]);
-      w.set(s.facec[m], corner[2]);
-      w.set(s.faced[m], corner[3]);
-      w.set(s.facekind[m], kind);
-      w.set(s.facecol[m], colour);
+      w.set(s.facea, m, corner[0]);
+      w.set(s.faceb, m, corner[1]);
+      w.set(s.facec, m, corner[2]);
+      w.set(s.faced, m, corner[3]);
+      w.set(s.facekind, m, kind);
+      w.set(s.facecol, m, colour);
       if (tag == 9999) break;
     }
 
@@ -260,12 +260,12 @@ bool readElement(Engine& e, ItemReader& in) {
 Point3 loadedPoint(const SceneStore& s, long i) { return {s.xorig[i], s.yorig[i], s.zorig[i]}; }
 
 void setPoint(SceneWrites& w, SceneStore& s, long i, const Point3& q) {
-  w.set(s.xw[i], q.x);
-  w.set(s.yw[i], q.y);
-  w.set(s.zw[i], q.z);
-  w.set(s.xorig[i], q.x);
-  w.set(s.yorig[i], q.y);
-  w.set(s.zorig[i], q.z);
+  w.set(s.xw, i, q.x);
+  w.set(s.yw, i, q.y);
+  w.set(s.zw, i, q.z);
+  w.set(s.xorig, i, q.x);
+  w.set(s.yorig, i, q.y);
+  w.set(s.zorig, i, q.z);
 }
 
 void setPoint(SceneStore& s, long i, const Point3& q) {

@@ -19,20 +19,31 @@ struct Engine;
 
 // The writes of one load, held until the whole file has been read without fault; `apply`
 // then makes them in the order they were made. A refused load applies nothing, so the
-// store stays as it was. Entries are addressed by reference into the store's fixed arrays.
-// Notes are what the load tells the user once it is made.
+// store stays as it was. Single values are addressed by reference, slots by their row and
+// number (so that the row counts the write when it is made). Notes are what the load tells
+// the user once it is made.
 class SceneWrites {
  public:
   void set(double& target, double value) { ops_.emplace_back(&target, value); }
+  void set(Slots& row, std::size_t slot, double value) { slotOps_.push_back({&row, slot, value}); }
+  // A value and a slot are never the same entry, so the two lists keep the order that
+  // matters: that of the writes to each entry.
   void apply() const {
     for (const auto& [target, value] : ops_) *target = value;
+    for (const SlotWrite& op : slotOps_) (*op.row)[op.slot] = op.value;
   }
-  std::size_t size() const { return ops_.size(); }
+  std::size_t size() const { return ops_.size() + slotOps_.size(); }
   void note(std::string text) { notes_.push_back(std::move(text)); }
   const std::vector<std::string>& notes() const { return notes_; }
 
  private:
+  struct SlotWrite {
+    Slots* row;
+    std::size_t slot;
+    double value;
+  };
   std::vector<std::pair<double*, double>> ops_;
+  std::vector<SlotWrite> slotOps_;
   std::vector<std::string> notes_;
 };
 

@@ -18,9 +18,9 @@ void clearscene(Engine& e) {
        {&s.xw, &s.yw, &s.zw, &s.xorig, &s.yorig, &s.zorig, &s.facea, &s.facec, &s.faceb,
         &s.faced, &s.framing1, &s.framing2, &s.faceside, &s.faceturn, &s.facekind, &s.facecol,
         &s.cubeturn}) {
-    std::fill(a->begin() + 1, a->begin() + kClearedSlots + 1, 0.0);
+    a->clear();  // slots 1..7000
   }
-  std::fill(s.cubecol.begin() + 1, s.cubecol.begin() + kCubeColCleared + 1, 0.0);
+  s.cubecol.clear();  // slots 1..700
 }
 
 void linegroups(Engine& e) {

@@ -1,6 +1,8 @@
 #include "state/store.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "platform/numbers.h"
 
@@ -11,6 +13,79 @@ namespace {
 long component(double v) { return static_cast<long>(std::clamp(roundHalfEven(v), 0.0, 255.0)); }
 
 }  // namespace
+
+Slots::Slots(std::size_t size, std::size_t split)
+    : size_(size), split_(split),
+      data_(static_cast<double*>(std::calloc(size ? size : 1, sizeof(double)))) {
+  if (!data_) throw std::bad_alloc();
+}
+
+void Slots::Free::operator()(double* p) const { std::free(p); }
+
+Slots::Slots(const Slots& other) : Slots(other.size_, other.split_) { *this = other; }
+
+Slots& Slots::operator=(const Slots& other) {
+  if (this == &other) return *this;
+  if (size_ != other.size_) *this = Slots(other.size_, other.split_);
+  // What lies past the slots in use of both is 0 in both.
+  std::copy_n(other.data_.get(), std::max(inUse(), other.inUse()), data_.get());
+  split_ = other.split_;
+  low_ = other.low_;
+  high_ = other.high_;
+  return *this;
+}
+
+Slots::Slots(Slots&& other) noexcept
+    : size_(other.size_), split_(other.split_), low_(other.low_), high_(other.high_),
+      data_(std::move(other.data_)) {
+  other.size_ = other.low_ = other.high_ = 0;
+}
+
+Slots& Slots::operator=(Slots&& other) noexcept {
+  size_ = other.size_;
+  split_ = other.split_;
+  low_ = other.low_;
+  high_ = other.high_;
+  data_ = std::move(other.data_);
+  other.size_ = other.low_ = other.high_ = 0;
+  return *this;
+}
+
+Slots& Slots::operator=(const std::vector<double>& values) {
+  const std::size_t n = std::min(values.size(), size_);
+  std::copy_n(values.begin(), n, data_.get());
+  std::fill(data_.get() + n, data_.get() + size_, 0.0);
+  low_ = std::min(size_, split_ + 1);
+  high_ = size_ > split_ + 1 ? size_ : 0;
+  return *this;
+}
+
+void Slots::clear() {
+  if (low_ > 1) std::fill(data_.get() + 1, data_.get() + low_, 0.0);
+  low_ = std::min<std::size_t>(low_, 1);
+}
+
+std::size_t Slots::highestInUse(std::size_t limit) const {
+  if (limit > split_ && high_ > 0) return std::min(limit, high_ - 1);
+  return std::min(limit, low_ > 0 ? low_ - 1 : 0);
+}
+
+bool operator==(const Slots& a, const Slots& b) {
+  if (a.size_ != b.size_) return false;
+  return std::equal(a.begin(), a.begin() + std::max(a.inUse(), b.inUse()), b.begin());
+}
+
+bool operator==(const Slots& a, const std::vector<double>& b) {
+  return a.size_ == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+int SceneStore::lastFaceInUse() const {
+  std::size_t last = 0;
+  for (const Slots* corner : {&facea, &faceb, &facec, &faced}) {
+    last = std::max(last, corner->highestInUse(kClearedSlots));
+  }
+  return static_cast<int>(last);
+}
 
 long paletteColour(const SceneStore& s, double index) {
   auto i = indexInRange(index, 0, kPaletteSize);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
-
 
 namespace gp {
 
@@ -48,11 +49,72 @@ struct StartDone {
   static constexpr double Yes = 1;
 };
 
+// A fixed row of slots 0 .. size - 1, each 0 until written. It knows how far the writes
+// since its last clear reach, so that clears and scans stop at the highest slot in use:
+// every write goes through the non-const subscript, which counts as one; reading through a
+// const reference costs nothing. `clear` empties slots 1 .. split; the slots above the split
+// are tracked apart, so that what lives there (the painter's framing points) does not make
+// every clear go the whole way. Untouched slots cost no memory until written.
+class Slots {
+ public:
+  using value_type = double;
+  using iterator = const double*;
+  using const_iterator = const double*;
+
+  Slots(std::size_t size, std::size_t split);
+  Slots(const Slots& other);
+  Slots& operator=(const Slots& other);
+  Slots(Slots&& other) noexcept;
+  Slots& operator=(Slots&& other) noexcept;
+  // Takes the values of `values`, as many as there are slots; slots past its end := 0.
+  Slots& operator=(const std::vector<double>& values);
+
+  double& operator[](std::size_t i) {
+    if (i >= low_) noteAbove(i);
+    return data_[i];
+  }
+  const double& operator[](std::size_t i) const { return data_[i]; }
+
+  std::size_t size() const { return size_; }
+  const double* data() const { return data_.get(); }
+  const double* begin() const { return data_.get(); }
+  const double* end() const { return data_.get() + size_; }
+  operator std::vector<double>() const { return {begin(), end()}; }
+
+  // Slots 1 .. split := 0.
+  void clear();
+  // The highest slot, at most `limit`, written since it was last cleared; 0 when none.
+  std::size_t highestInUse(std::size_t limit) const;
+
+  friend bool operator==(const Slots& a, const Slots& b);
+  friend bool operator==(const Slots& a, const std::vector<double>& b);
+
+ private:
+  struct Free {
+    void operator()(double* p) const;
+  };
+  void noteAbove(std::size_t i) {
+    if (i <= split_) {
+      low_ = i + 1;
+    } else if (i >= high_) {
+      high_ = i + 1;
+    }
+  }
+  // One past the last slot that may be non-zero.
+  std::size_t inUse() const { return high_ ? high_ : low_; }
+
+  std::size_t size_ = 0, split_ = 0;
+  std::size_t low_ = 0;   // one past the highest slot 0 .. split written since the last clear
+  std::size_t high_ = 0;  // one past the highest slot above the split written; 0 when none
+  std::unique_ptr<double[], Free> data_;
+};
+
 // Every entry counts as 0 until written ("unset counts as 0"); the arrays have fixed bounds
 // and are never reallocated, so a pointer to an entry stays valid for the life of the store.
+// The point and face slots that a load clears are 1..7000; cubecol is cleared 1..700.
 struct SceneStore {
-  using Slots = std::vector<double>;
-  static Slots points() { return Slots(kPointSlots + 2, 0.0); }  // 0..10000 and the up point
+  using Slots = gp::Slots;
+  static Slots points() { return Slots(kPointSlots + 2, kClearedSlots); }  // 0..10000, up point
 
   // Point slots: loaded, working, clip anchor, projection results, screen position.
   Slots xorig = points(), yorig = points(), zorig = points();
@@ -63,7 +125,8 @@ struct SceneStore {
   Slots sx = points(), sy = points();
 
   // Lines: the point slots of their two ends.
-  Slots linestart = Slots(kLineSlots + 1, 0.0), lineend = Slots(kLineSlots + 1, 0.0);
+  Slots linestart = Slots(kLineSlots + 1, kClearedSlots);
+  Slots lineend = Slots(kLineSlots + 1, kClearedSlots);
 
   // Line groups 1..10 (index 0 unused): grpn[g] is the count of group g, grpcol[g] its wire
   // colour (a palette index); grpfirst, grplast 0..255, 1..10 built by linegroups.
@@ -77,7 +140,7 @@ struct SceneStore {
   Slots facekind = points(), faceturn = points(), faceside = points();
 
   // Per cube number.
-  Slots cubeturn = points(), cubecol = points();
+  Slots cubeturn = points(), cubecol = Slots(kPointSlots + 2, kCubeColCleared);
 
   // Reader working values.
   double cubept1 = 0, cubept2 = 0, facenum = 0;
@@ -101,6 +164,10 @@ struct SceneStore {
 
   // Modes.
   double segmode = 0, loadmode = 0, viewmode = 0, startdone = 0;
+
+  // The highest face slot of 1..7000 that may hold a face (a corner written since the last
+  // clear); every slot above it is empty. 0 when there is none.
+  int lastFaceInUse() const;
 
   bool operator==(const SceneStore&) const = default;
 };
