@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/numbers.h"
 #include "mainwindow/tarvel.h"
 #include "program.h"
 #include "scene/cuberows.h"
@@ -311,4 +313,136 @@ TEST(CubeRows, UnreadableFileIsReportedAndStoreStays) {
     EXPECT_EQ(p->scene.segmode, 1) << c.what;
     EXPECT_TRUE(rec.lines.empty()) << c.what;
   }
+}
+
+namespace {
+
+// The framing list staged record by record, a write for every face each range names: what
+// the merged staging must equal once applied.
+void stageEveryWrite(gp::ItemReader& in, gp::SceneWrites& w, gp::SceneStore& s,
+                     gp::SceneStore::Slots& counts) {
+  for (;;) {
+    const double from = in.readNumber(), to = in.readNumber(), value = in.readNumber();
+    if (value == 9999) return;
+    double f = from;
+    for (; f <= to; f += 10) {
+      const auto face = gp::indexInRange(f, 0, 10000);
+      if (!face) in.fail("framing range " + gp::numberText(from) + " to " + gp::numberText(to) +
+                         " names face slot " + gp::numberText(f) + ", outside 0..10000");
+      w.set(counts, static_cast<std::size_t>(*face), value);
+    }
+    w.set(s.facenum, f);
+  }
+}
+
+// A store whose framing counts and face counter already hold values, so that a write that
+// is lost or made where none belongs shows.
+void fillFraming(gp::SceneStore& s) {
+  for (std::size_t i = 0; i <= 10000; i += 7) s.framing1[i] = 50 + static_cast<double>(i % 13);
+  s.facenum = 123;
+}
+
+}  // namespace
+
+// Merged framing writes against a write for every face in record order: the same store,
+// and the same refusal for a range that leaves the face slots.
+TEST(CubeRows, MergedFramingEqualsEveryWriteMadeInOrder) {
+  const std::vector<std::string> lists = {
+      "0,0,9999,TRAN",                                      // only the end record
+      "1,31,4,0,0,9999,TRAN",                               // one range
+      "1,91,4,21,41,7,31,31,0,0,0,9999,TRAN",               // repeated slots: the last wins
+      "5,10000,2,0,10000,3,15,15,1,0,0,9999,TRAN",          // whole-store ranges over each other
+      "12,2,9,0,0,9999,TRAN",                               // from above to: only facenum
+      "0.5,40.5,6,1.5,31.5,8,11.5,11.5,2,0,0,9999,TRAN",    // fractional bounds, rounded to even
+      "3,3,1,3,3,2,3,3,3,3,3,0,0,0,9999,TRAN",              // one slot again and again, 0 last
+      "0,35.5,2,9990,10009,1,10000,10000,5,0,0,9999,TRAN",  // bounds that are not faces; the last slot
+      "-5,-10,1,20001,3,4,7,6.5,1,0,0,9999,TRAN",           // empty ranges outside the slots
+      "0.1,200,3,0,0,9999,TRAN",                            // a fraction that runs up as it steps
+      "0.25,100,2,1.5,5000.5,7,-0,-5,1,0,0,9999,TRAN",       // binary fractions; -0 kept as facenum
+  };
+  const std::vector<std::string> faults = {
+      "9995,10010,1,0,0,9999", "0,1e300,1,0,0,9999", "-3,5,1,0,0,9999", "10001,10001,1,0,0,9999",
+      "0.5,10011,1,0,0,9999", "9999.75,10020,1,0,0,9999",
+  };
+  for (const std::string& list : faults) {
+    gp::Program p;
+    gp::SceneWrites w;
+    auto inm = gp::ItemReader::fromText(list, "rows.txt");
+    auto ine = gp::ItemReader::fromText(list, "rows.txt");
+    std::string merged = "none", every = "none";
+    try {
+      gp::stageFramingList(inm, w, p.scene, p.scene.framing1, "AUTOFRAMING1:");
+    } catch (const gp::FileError& e) {
+      merged = e.what();
+    }
+    try {
+      stageEveryWrite(ine, w, p.scene, p.scene.framing1);
+    } catch (const gp::FileError& e) {
+      every = e.what();
+    }
+    EXPECT_EQ(merged, every) << list;
+    EXPECT_NE(merged, "none") << list;
+  }
+  for (const std::string& list : lists) {
+    gp::Program merged, every;
+    fillFraming(merged.scene);
+    fillFraming(every.scene);
+    gp::SceneWrites wm, we;
+    auto inm = gp::ItemReader::fromText(list, "rows.txt");
+    auto ine = gp::ItemReader::fromText(list, "rows.txt");
+    gp::stageFramingList(inm, wm, merged.scene, merged.scene.framing1, "AUTOFRAMING1:");
+    stageEveryWrite(ine, we, every.scene, every.scene.framing1);
+    wm.apply();
+    we.apply();
+    EXPECT_TRUE(merged.scene == every.scene) << list;
+    EXPECT_EQ(std::signbit(merged.scene.facenum), std::signbit(every.scene.facenum)) << list;
+    EXPECT_LE(wm.size(), we.size()) << list;
+    EXPECT_EQ(inm.readText(), "TRAN") << list;  // the list ends at its end record
+  }
+}
+
+TEST(CubeRows, FramingListHoldsOneWritePerSlotItTouches) {
+  // 5000 ranges over the whole store touch faces 0, 10, ..., 10000: 1001 slots and facenum.
+  std::string list;
+  for (int r = 0; r < 5000; ++r) list += "0,10000," + std::to_string(r % 9) + "\r\n";
+  list += "0,0,9999\r\n";
+  gp::Program p;
+  gp::SceneWrites w;
+  auto in = gp::ItemReader::fromText(list, "rows.txt");
+  gp::stageFramingList(in, w, p.scene, p.scene.framing2, "AUTOFRAMING2:");
+  EXPECT_EQ(w.size(), 1002u);
+  w.apply();
+  EXPECT_EQ(p.scene.framing2[10000], 4999 % 9);
+  EXPECT_EQ(p.scene.framing2[5], 0);
+  EXPECT_EQ(p.scene.facenum, 10010);
+}
+
+TEST(CubeRows, FramingListPastItsRecordLimitIsRefused) {
+  // The limit itself is read; one record more refuses the file and changes nothing.
+  std::string atLimit;
+  atLimit.reserve(6 * (gp::kFramingRecordLimit + 2));
+  for (long r = 0; r < gp::kFramingRecordLimit; ++r) atLimit += "1,1,1\n";
+  {
+    gp::Program p;
+    gp::SceneWrites w;
+    auto in = gp::ItemReader::fromText(atLimit + "0,0,9999\n", "rows.txt");
+    gp::stageFramingList(in, w, p.scene, p.scene.framing1, "AUTOFRAMING1:");
+    EXPECT_EQ(w.size(), 2u);
+  }
+  CubeRowFile f;
+  f.framing2 = {atLimit + "1,1,1"};
+  gptest::WorkDir dir;
+  dir.write("datah/rows.txt", f.text());
+  auto p = gptest::makeProgram(dir);
+  p->report.setEcho(false);
+  p->scene.framing2[1] = 8;
+  p->scene.xorig[1] = 42;
+  p->place.elementfile = "rows.txt";
+  EXPECT_FALSE(gp::cuberows(p->engine(), gp::CubeAxis::X));
+  ASSERT_EQ(p->report.messages().size(), 1u);
+  const std::string& m = p->report.messages()[0];
+  EXPECT_NE(m.find("AUTOFRAMING2:"), std::string::npos) << m;
+  EXPECT_NE(m.find("1000000"), std::string::npos) << m;
+  EXPECT_EQ(p->scene.framing2[1], 8);
+  EXPECT_EQ(p->scene.xorig[1], 42);
 }

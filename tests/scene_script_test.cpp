@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "program.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
+#include "scene/script.h"
 
 namespace {
 
@@ -243,6 +245,89 @@ TEST(Tranrun, SlotNineThousandNineHundredNinetyNineCannotBeSet) {
   EXPECT_TRUE(run(p, "TRAN,XTRANSFORMATIONS:,9999,5,9998,5,TRAN,STOP"));
   EXPECT_EQ(p.scene.xorig[9999], 0);
   EXPECT_EQ(p.scene.xorig[9998], 0);  // the list ended before it
+}
+
+TEST(Tranrun, WorkCountsPointsMovedAndAtLeastOnePerRecordOrBlock) {
+  struct Case {
+    const char* what;
+    std::string script;
+    double work;
+  };
+  const std::vector<Case> cases = {
+      {"translate", "TRAN,TRANSLATE:,1,100,0,0,1,9999,0,0,0,0,TRAN,STOP", 100},
+      {"every tenth", "TRAN,STEP10TRANSLATE:,1,95,5,0,0,9999,0,0,0,0,TRAN,STOP", 10},
+      {"empty ranges", "TRAN,RESIZE:,5,4,1,1,1,7,3,1,1,1,9999,0,0,0,0,TRAN,STOP", 2},
+      {"point settings", "TRAN,YTRANSFORMATIONS:,1,5,2,6,9999,0,TRAN,STOP", 2},
+      {"wrap blocks", "TRAN,ZWRAP:,1,10,90,4,0,32,9999,0,0,0,0,0,TRAN,STOP", 40},
+      {"wrap over nothing", "TRAN,XWRAP:,5,4,30,3,0,1,9999,0,0,0,0,0,TRAN,STOP", 3},
+      {"wrap without blocks", "TRAN,ZWRAP:,1,10,90,0,0,32,9999,0,0,0,0,0,TRAN,STOP", 0},
+  };
+  for (const auto& c : cases) {
+    gp::Program p;
+    fillPoints(p);
+    auto in = gp::ItemReader::fromText(c.script, "script");
+    const gp::ScriptRun r = gp::tranrunCounted(p.engine(), in);
+    EXPECT_TRUE(r.done) << c.what;
+    EXPECT_EQ(r.work, c.work) << c.what;
+  }
+}
+
+TEST(Tranrun, MillionBlockWrapsOverNothingAreStoppedByTheCount) {
+  // Points 1 and 2 move first (2 units); then records of a million empty blocks each until
+  // the count would pass the bound: 29 whole records and 999998 blocks of the thirtieth.
+  // The record that would turn point 3 is never reached.
+  static_assert(gp::kScriptWorkLimit == 3e7);
+  std::string script = "TRAN,TRANSLATE:,1,2,5,0,0,9999,0,0,0,0,TRAN,ZWRAP:\r\n";
+  for (int r = 0; r < 40; ++r) script += "1,0,1,1000000,0,1\r\n";
+  script += "3,3,90,1,0,0\r\n9999,0,0,0,0,0\r\nTRAN,STOP\r\n";
+  gp::Program p;
+  p.report.setEcho(false);
+  fillPoints(p);
+  auto in = gp::ItemReader::fromText(script, "group.txt");
+  const gp::ScriptRun r = gp::tranrunCounted(p.engine(), in);
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(r.work, gp::kScriptWorkLimit);
+  EXPECT_NEAR(p.place.orientangle, 999998 * (3.14159 / 180), 1e-6);
+  expectPoints(p, {{1, 6, 2, 3}, {2, 7, 4, 6}, {3, 3, 6, 9}}, "stopped");
+  ASSERT_EQ(p.report.messages().size(), 1u);
+  const std::string& m = p.report.messages()[0];
+  for (const char* word : {"group.txt, line 31", "30000000 units", "stay moved"}) {
+    EXPECT_NE(m.find(word), std::string::npos) << m;
+  }
+}
+
+TEST(Tranrun, WorkUpToTheBoundRuns) {
+  // One unit for the x setting and the rest in empty blocks: exactly the bound runs through.
+  gp::Program p;
+  fillPoints(p);
+  const std::string script = "TRAN,XTRANSFORMATIONS:,1,9,9999,0,TRAN,YWRAP:,1,0,0,29999999,0,1,"
+                             "9999,0,0,0,0,0,TRAN,STOP";
+  auto in = gp::ItemReader::fromText(script, "group.txt");
+  const gp::ScriptRun r = gp::tranrunCounted(p.engine(), in);
+  EXPECT_TRUE(r.done);
+  EXPECT_EQ(r.work, gp::kScriptWorkLimit);
+  EXPECT_TRUE(p.report.messages().empty());
+}
+
+TEST(Tranrun, ShippedScriptsWorkFarBelowTheBound) {
+  int scripts = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GP_SOURCE_DIR) / "data" / "datah")) {
+    auto file = gp::ItemReader(entry.path());
+    bool hasScript = false;
+    while (auto item = file.next()) hasScript = hasScript || item->text == "TRAN";
+    if (!hasScript) continue;
+    ++scripts;
+    // The items before the first "TRAN" are skipped as the script skips them.
+    gp::Program p;
+    p.report.setEcho(false);
+    auto in = gp::ItemReader(entry.path());
+    const gp::ScriptRun r = gp::tranrunCounted(p.engine(), in);
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(r.done) << name;
+    EXPECT_LT(r.work, gp::kScriptWorkLimit / 1000) << name << ": " << r.work;
+  }
+  EXPECT_GE(scripts, 4);
 }
 
 }  // namespace

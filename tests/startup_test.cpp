@@ -336,6 +336,13 @@ TEST(Startup, AStartGroupScriptThatFailsIsReportedAndTheGroupIsStillPainted) {
                  "TRAN,TRANSLATE:,1,30,-300,0,0,9999,0,0,0,0,TRAN,TRANSLATE:,1,30,abc,0,0,9999,"
                  "0,0,0,0,TRAN,STOP"),
        -300, {{3, 2}, {4, 60}}},
+      // 30 units for the range, then empty wrap blocks until the work bound stops the script
+      // before the record that would have moved point 1 again.
+      {"cube rows, script past its work bound", "az-bad",
+       cubeGroup(0, "0,0,0,8,8,8,50,2,0,9",
+                 "TRAN,TRANSLATE:,1,30,-300,0,0,9999,0,0,0,0,TRAN,XWRAP:,1,0,0,29999970,0,0,"
+                 "1,30,0,1,0,1000,9999,0,0,0,0,0,TRAN,STOP"),
+       -300, {{3, 2}, {4, 60}}},
   };
   for (const Case& c : cases) {
     Started st;

@@ -2,6 +2,11 @@
 // up to 100 single cubes and two framing range lists; a transformation script follows.
 #include "scene/cuberows.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,26 +45,6 @@ CubeBox steppedBox(CubeBox box, CubeAxis axis, double offset) {
   return box;
 }
 
-// One framing list: records of from, to, value until a value of 9999. Each sets the count
-// of faces from, from + 10, ... not beyond to; the end record sets nothing.
-void readFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts) {
-  for (;;) {
-    const double from = in.readNumber();
-    const double to = in.readNumber();
-    const double value = in.readNumber();
-    if (value == 9999) return;
-    double f = from;
-    for (; f <= to; f += 10) {
-      const auto face = indexInRange(f, 0, kFaceSlots);
-      if (!face)
-        in.fail("framing range " + numberText(from) + " to " + numberText(to) +
-                " names face slot " + numberText(f) + ", outside 0..10000");
-      w.set(counts, static_cast<std::size_t>(*face), value);
-    }
-    w.set(s.facenum, f);
-  }
-}
-
 }  // namespace
 
 double cubeRowLoadmode(CubeAxis axis) {
@@ -72,6 +57,95 @@ double cubeRowLoadmode(CubeAxis axis) {
       return LoadMode::RowsZ;
   }
   return 0;
+}
+
+// The counts a framing list sets, merged per face slot while the list is read, the last value
+// of a slot winning. Slots are kept by their place in the steps of ten (slot 10k + r at
+// [r][k]), so that a range from a whole number is one run of one row.
+class FramingMerge {
+ public:
+  void set(long slot, double v) {
+    const auto r = static_cast<std::size_t>(slot % 10), k = static_cast<std::size_t>(slot / 10);
+    value_[r][k] = v;
+    touched_[r][k] = 1;
+  }
+  // Slots first, first + 10, ... last (both in 0..10000, first % 10 == last % 10).
+  void setRun(long first, long last, double v) {
+    const auto r = static_cast<std::size_t>(first % 10);
+    const auto k0 = static_cast<std::ptrdiff_t>(first / 10), k1 = static_cast<std::ptrdiff_t>(last / 10) + 1;
+    std::fill(value_[r].begin() + k0, value_[r].begin() + k1, v);
+    std::fill(touched_[r].begin() + k0, touched_[r].begin() + k1, char{1});
+  }
+  // One staged write per slot touched, in the order of the slots.
+  void stage(SceneWrites& w, SceneStore::Slots& counts) const {
+    for (std::size_t slot = 0; slot <= kFaceSlots; ++slot) {
+      if (touched_[slot % 10][slot / 10]) w.set(counts, slot, value_[slot % 10][slot / 10]);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kColumns = kFaceSlots / 10 + 1;
+  std::array<std::array<double, kColumns>, 10> value_{};
+  std::array<std::array<char, kColumns>, 10> touched_{};
+};
+
+// True when `from` is a whole multiple of 2^-38: then from + 10j is a double as long as it
+// stays below 2^15, every sum of the steps is exact.
+bool exactSteps(double from) {
+  const double scaled = std::ldexp(from, 38);
+  return scaled == std::floor(scaled);
+}
+
+// The writes are merged per face slot and staged once at the end record: a list holds at
+// most one write per slot it touches, however many records it has. Applied, they give what
+// staging each write in record order gives, as every other write to these slots is staged
+// before or after the list.
+void stageFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts,
+                      const char* list) {
+  auto merge = std::make_unique<FramingMerge>();
+  std::optional<double> facenum;
+  for (long records = 0;; ++records) {
+    const double from = in.readNumber();
+    const double to = in.readNumber();
+    const double v = in.readNumber();
+    if (v == 9999) break;
+    if (records == kFramingRecordLimit) {
+      in.fail(std::string("the framing list ") + list + " has more than " +
+              std::to_string(kFramingRecordLimit) +
+              " ranges; a cube-row file holds at most that many in each list");
+    }
+    auto outside = [&](double f) {
+      in.fail("framing range " + numberText(from) + " to " + numberText(to) +
+              " names face slot " + numberText(f) + ", outside 0..10000");
+    };
+    if (from >= 0 && from <= kFaceSlots && exactSteps(from)) {
+      // Every from + 10j up to 20010 is exact, so is the stepping sum, and it rounds to the
+      // rounded from + 10j: the faces are one run.
+      const long first = *indexInRange(from, 0, kFaceSlots);
+      long steps = 0;  // values from, from + 10, ... not beyond to
+      if (from <= to) {
+        // Past 20000 the steps leave the slots before they reach `to`.
+        const double end = std::min(to, 2.0 * kFaceSlots);
+        steps = static_cast<long>(std::floor((end - from) / 10)) + 1;
+        while (from + 10.0 * static_cast<double>(steps) <= end) ++steps;
+        while (steps > 0 && from + 10.0 * static_cast<double>(steps - 1) > end) --steps;
+        const long last = first + 10 * (steps - 1);
+        if (last > kFaceSlots) outside(from + 10.0 * static_cast<double>((kFaceSlots - first) / 10 + 1));
+        merge->setRun(first, last, v);
+      }
+      facenum = steps == 0 ? from : from + 10.0 * static_cast<double>(steps);
+      continue;
+    }
+    double f = from;
+    for (; f <= to; f += 10) {
+      const auto face = indexInRange(f, 0, kFaceSlots);
+      if (!face) outside(f);
+      merge->set(*face, v);
+    }
+    facenum = f;
+  }
+  merge->stage(w, counts);
+  if (facenum) w.set(s.facenum, *facenum);
 }
 
 bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
@@ -120,9 +194,9 @@ bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
     closeSegment(9, s.nseg4, 6001);
 
     findkeyword(in, last, "AUTOFRAMING1:");
-    readFramingList(in, w, s, s.framing1);
+    stageFramingList(in, w, s, s.framing1, "AUTOFRAMING1:");
     findkeyword(in, last, "AUTOFRAMING2:");
-    readFramingList(in, w, s, s.framing2);
+    stageFramingList(in, w, s, s.framing2, "AUTOFRAMING2:");
   });
 }
 

@@ -20,6 +20,17 @@ double cubeRowLoadmode(CubeAxis axis);
 // left after the second framing list, where the transformation script follows.
 [[nodiscard]] bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis);
 
+// The most range records one framing list may hold; a file with a longer list is refused.
+inline constexpr long kFramingRecordLimit = 1'000'000;
+
+// Reads one framing list (`list` names its keyword in messages) from `in`: range records of
+// from, to, value up to the end record (value 9999), at most kFramingRecordLimit of them. Each
+// sets `counts` (framing1 or framing2) of the faces from, from + 10, ... not beyond to, and
+// facenum to the face after its range; the end record sets nothing. The writes are staged in
+// `w`.
+void stageFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts,
+                      const char* list);
+
 // With loadmode 2 (axbas), 3 (aybas) or 4 (azbas) read the caller's open file1; otherwise
 // open datah/<elementfile>, read, run its transformation script, close, segmode := 2 and
 // paint through linegroups. The result tells whether the sections were read.

@@ -1,5 +1,6 @@
 // The transformation script: commands that move, turn, resize or replicate the points that
 // a reader has just loaded, read on from the reader's open file up to "STOP".
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/engine.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
+#include "scene/script.h"
 
 namespace gp {
 
@@ -14,13 +16,13 @@ namespace {
 
 constexpr int kPointRecordLimit = 10000;
 constexpr int kRangeRecordLimit = 7000;
-// Blocks of a wrap record over an empty range only turn the angle; past this many the
-// angle is taken as a product instead of a running sum.
-constexpr double kAngleOnlyBlocks = 1e6;
 
 class Script {
  public:
   Script(Engine& e, ItemReader& in) : e_(e), s_(e.scene), pl_(e.place), in_(in) {}
+
+  // The units of work counted so far.
+  double work() const { return work_; }
 
   void run(const std::string& word) {
     if (word == "YTRANSFORMATIONS:") return setCoordinates(Axis::Y);
@@ -46,10 +48,40 @@ class Script {
     return *k;
   }
 
-  // Runs `f` on the slots from, from + step, ... up to `to`, the bounds rounded first.
+  // Counts `units` of work; past kScriptWorkLimit the script stops here.
+  void spend(double units) {
+    if (work_ + units > kScriptWorkLimit) {
+      in_.fail("the script would pass " + numberText(kScriptWorkLimit) +
+               " units of work (a point moved is one), so it stops here; the points it moved "
+               "so far stay moved");
+    }
+    work_ += units;
+  }
+
+  // The work of moving the slots first, first + step, ... up to last (rounded bounds): the
+  // slots of it that lie inside 0..10000, at least 1.
+  static double rangeWork(double first, double last, double step) {
+    const double lo = std::max(first, 0.0);
+    const double hi = std::min(last, static_cast<double>(kPointSlots));
+    if (hi < lo) return 1;
+    // The slots first + j step inside lo..hi.
+    const double j0 = std::ceil((lo - first) / step), j1 = std::floor((hi - first) / step);
+    return std::max(1.0, j1 - j0 + 1);
+  }
+
+  // Runs `f` on the slots from, from + step, ... up to `to`, the bounds rounded first; counts
+  // its work before it moves a point.
   template <class F>
   void forRange(double from, double to, double step, F f) {
-    for (double i = roundHalfEven(from); i <= roundHalfEven(to); i += step) f(slot(i));
+    const double first = roundHalfEven(from), last = roundHalfEven(to);
+    spend(rangeWork(first, last, step));
+    for (double i = first; i <= last; i += step) f(slot(i));
+  }
+
+  // The slots first .. last (whole numbers), counted by the caller.
+  template <class F>
+  void moveRange(double first, double last, F f) {
+    for (double i = first; i <= last; i += 1) f(slot(i));
   }
 
   void setCoordinates(Axis axis) {
@@ -60,6 +92,7 @@ class Script {
       auto item = in_.next();
       if (!item) in_.fail("the file ends too early");
       if (point == 9999) return;
+      spend(1);
       long i = slot(point);
       // The value is stored as read: a number, or nothing (0).
       double value = 0;
@@ -139,16 +172,13 @@ class Script {
       double& angle = heldAngle(axis, yangle);
       angle = 0;
       const double first = roundHalfEven(from), last = roundHalfEven(to);
-      if (first > last && n > kAngleOnlyBlocks) {
-        // No point moves; only the angle runs up.
-        angle = std::floor(n) * a;
-        continue;
-      }
       for (double m = 1; m <= n; m += 1) {
+        // A block is counted before its angle turns on.
+        spend(rangeWork(first + 10 * (m - 1), last + 10 * (m - 1), 1));
         angle = angle + a;
         const double ma = angle;
         const double shift = (k + m) * (m * pitch);
-        forRange(first + 10 * (m - 1), last + 10 * (m - 1), 1, [&](long i) {
+        moveRange(first + 10 * (m - 1), last + 10 * (m - 1), [&](long i) {
           Point3 q = turn(axis, loadedPoint(s_, i), ma);
           double& along = axis == Axis::X ? q.x : axis == Axis::Y ? q.y : q.z;
           along = along + shift;
@@ -162,25 +192,28 @@ class Script {
   SceneStore& s_;
   PlacementState& pl_;
   ItemReader& in_;
+  double work_ = 0;
 };
 
 }  // namespace
 
-bool tranrun(Engine& e, ItemReader& in) {
+ScriptRun tranrunCounted(Engine& e, ItemReader& in) {
+  Script script(e, in);
   try {
-    Script script(e, in);
     std::string last;
     for (;;) {
       findkeyword(in, last, "TRAN");
       last = in.readText();
-      if (last == "STOP") return true;
+      if (last == "STOP") return {true, script.work()};
       script.run(last);
     }
   } catch (const FileError& err) {
     e.report.error(std::string("transformation script stopped: ") + err.what());
-    return false;
+    return {false, script.work()};
   }
 }
+
+bool tranrun(Engine& e, ItemReader& in) { return tranrunCounted(e, in).done; }
 
 // A failing script is reported; the procedure has no result.
 void tranrun(Engine& e) { (void)tranrun(e, e.file1); }
