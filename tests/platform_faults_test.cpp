@@ -115,7 +115,7 @@ TEST(FullDisk, APlacementOnAFullDiskKeepsTheDesignFileWhole) {
     gptest::ScriptRun r = s.run("click tarvel.postbeambtn\nclick layoutgirder.beamx0y16\n");
     const auto& messages = s.p->report.messages();
     if (r.status != 0 || messages.size() != 1) return 1;
-    if (messages[0].find("not recorded") == std::string::npos ||
+    if (messages[0].find("record was not written") == std::string::npos ||
         messages[0].find("girders1.txt") == std::string::npos) {
       return 2;
     }
