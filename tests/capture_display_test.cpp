@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -324,6 +326,53 @@ TEST(Capture, AgainUnderTheSameNameReplacesBoth) {
   gp::Framebuffer written = *gp::readBmp(s.dir.path("bmps/house.bmp")).image;
   EXPECT_EQ(written.pixels(), s.t().viewport.image.pixels());
   EXPECT_EQ(s.bmps(), (std::vector<std::string>{"house.bmp", "house.txt"}));
+}
+
+// A capture whose rename fails part way (the first or the second of its two) leaves the folder
+// as it was: an earlier pair under the name byte for byte, or no file at all, and no file
+// of its own left behind; it says nothing was saved and keeps the prompt open.
+TEST(Capture, AFailedRenameLeavesTheEarlierPairAsItWas) {
+  struct Case {
+    const char* what;
+    bool earlier;  // a capture under the name before
+    int failing;   // the rename that fails, from 1
+  };
+  const Case cases[] = {
+      {"re-capture, the bitmap's rename fails", true, 2},
+      {"re-capture, the view file's rename fails", true, 1},
+      {"first capture, the bitmap's rename fails", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    if (c.earlier) {
+      ASSERT_EQ(s.run(capture("house.bmp")).status, 0);
+    }
+    ASSERT_TRUE(s.p->report.messages().empty());
+    const std::vector<std::string> files = s.bmps();
+    const std::string view = s.dir.read("bmps/house.txt"), picture = s.dir.read("bmps/house.bmp");
+
+    int renames = 0;
+    s.p->work.setRenameFunction([&](const char* from, const char* to) {
+      if (++renames == c.failing) {
+        errno = EIO;
+        return -1;
+      }
+      return std::rename(from, to);
+    });
+    ScriptRun r = s.run("click tarvel.vertperpplusbtn\n" + capture("house.bmp") +
+                        "visible tarvel.capbox\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_GE(renames, c.failing);
+    ASSERT_EQ(s.p->report.messages().size(), 1u);
+    const std::string& said = s.p->report.messages()[0];
+    EXPECT_EQ(said.rfind("nothing was saved: cannot write ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.failing == 1 ? "house.txt" : "house.bmp"), std::string::npos) << said;
+    EXPECT_EQ(s.bmps(), files);
+    EXPECT_EQ(s.dir.read("bmps/house.txt"), view);
+    EXPECT_EQ(s.dir.read("bmps/house.bmp"), picture);
+  }
 }
 
 TEST(Capture, EscapeWritesNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "layout/families.h"
@@ -324,7 +326,8 @@ TEST_F(Placement, AnElementNotDrawnSaysWhatBecameOfItsRecord) {
       {"record mode off", "off", true,
        "the post was not drawn, and nothing was recorded (record mode is off)", true},
       {"record failed too", "on", false,
-       "the post was not drawn, and its record was not written either: cannot open ", false},
+       "the post was not drawn and not recorded: nothing was written to designs/girders1.txt "
+       "(cannot open ", false},
   };
   std::filesystem::remove(dir.path("datah/st-post.txt"));
   for (const Case& c : cases) {
@@ -380,25 +383,73 @@ TEST_F(Placement, DesignFileFailuresAreReported) {
   auto before = p->tarvel().viewport.image.pixels();
   clickGirder("postx0y16");
   ASSERT_EQ(p->report.messages().size(), 1u);
-  EXPECT_EQ(p->report.messages()[0].rfind("the post is drawn, but its record was not written: ", 0),
+  EXPECT_EQ(p->report.messages()[0].rfind("the post is drawn, but not recorded: nothing was "
+                                          "written to designs/girders1.txt (cannot open ",
+                                          0),
             0u)
       << p->report.messages()[0];
   EXPECT_FALSE(std::filesystem::exists(dir.path("designs")));
   EXPECT_NE(p->tarvel().viewport.image.pixels(), before);
 
-  // A file that can be opened but not written.
+  // A device that could be opened but not written, by a symlink.
   p->report.clear();
   std::filesystem::create_directories(dir.path("designs"));
   std::filesystem::create_symlink("/dev/full", dir.path("designs/girders1.txt"));
   clickGirder("postx0y16");
   ASSERT_EQ(p->report.messages().size(), 1u);
-  EXPECT_NE(p->report.messages()[0].find("record was not written"), std::string::npos);
+  EXPECT_NE(p->report.messages()[0].find("not recorded: nothing was written"), std::string::npos);
 
   // A name that is a folder.
   p->report.clear();
   std::filesystem::create_directories(dir.path("designs/roofs1.txt"));
   clickRoof("roofx0y0");
-  EXPECT_EQ(p->report.messages().size(), 1u);
+  ASSERT_EQ(p->report.messages().size(), 1u);
+  EXPECT_EQ(p->report.messages()[0],
+            "the roof piece is drawn, but not recorded: nothing was written to designs/roofs1.txt "
+            "(it is a folder; records are written only to regular files in designs)");
+}
+
+// A design file name that is a symlink is never appended to, wherever it leads (outside the
+// working folder, to another design file, to nothing yet): refused, reported, the file it
+// leads to as it was (or still absent), and the element drawn as after any failed record.
+TEST_F(Placement, SymlinkedDesignFilesAreRefused) {
+  namespace fs = std::filesystem;
+  p->tarvel().wiresolid.text = "wireframe";
+  const std::string kept = "\"girder\",5,8,776,41,90,0,0,784,4,64\r\n";
+  gptest::WorkDir outside;  // a folder beside the working folder
+  struct Case {
+    const char* what;
+    fs::path target;  // where the symlink leads
+    bool exists;
+  };
+  const Case cases[] = {
+      {"a file outside the working folder", outside.path("girders.txt"), true},
+      {"another design file", dir.path("designs/girders2.txt"), true},
+      {"a file not there yet", outside.path("new.txt"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.exists) std::ofstream(c.target, std::ios::binary) << kept;
+    fs::remove(dir.path("designs/girders1.txt"));
+    fs::create_symlink(c.target, dir.path("designs/girders1.txt"));
+    p->report.clear();
+    gp::RecordingCanvas tap;
+    p->tarvel().viewport.setTap(&tap);
+    clickGirder("postx0y16");
+    p->tarvel().viewport.setTap(nullptr);
+    ASSERT_EQ(p->report.messages().size(), 1u);
+    EXPECT_EQ(p->report.messages()[0],
+              "the post is drawn, but not recorded: nothing was written to designs/girders1.txt "
+              "(it is a symlink; records are written only to regular files in designs)");
+    EXPECT_FALSE(tap.lines.empty());
+    EXPECT_TRUE(fs::is_symlink(dir.path("designs/girders1.txt")));
+    if (c.exists) {
+      std::ifstream in(c.target, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kept);
+    } else {
+      EXPECT_FALSE(fs::exists(c.target));
+    }
+  }
 }
 
 // Design files are only appended to: whatever a user left in them stays byte for byte.

@@ -115,8 +115,10 @@ TEST(FullDisk, APlacementOnAFullDiskKeepsTheDesignFileWhole) {
     gptest::ScriptRun r = s.run("click tarvel.postbeambtn\nclick layoutgirder.beamx0y16\n");
     const auto& messages = s.p->report.messages();
     if (r.status != 0 || messages.size() != 1) return 1;
-    if (messages[0].find("record was not written") == std::string::npos ||
-        messages[0].find("girders1.txt") == std::string::npos) {
+    // Says that nothing was written, the file being as it was.
+    if (messages[0].rfind("the beam is drawn, but not recorded: nothing was written to "
+                          "designs/girders1.txt (cannot write ",
+                          0) != 0) {
       return 2;
     }
     return s.t().viewport.image.pixels() != drawn ? 0 : 3;  // the beam is drawn

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -191,6 +192,26 @@ TEST(RecordWriter, AppendsWholeLinesAndKeepsWhatIsThere) {
   auto err = gp::appendRecord(dir.path("nofolder/x.txt"), {Field::number(1)});
   ASSERT_FALSE(err.ok());
   EXPECT_NE(err.why().find("nofolder"), std::string::npos) << err.why();
+}
+
+// An append never goes through a symlink, whether it leads to a file or to nothing yet: the
+// refusal says so and nothing is written or made where it leads.
+TEST(RecordWriter, AppendRefusesSymlinks) {
+  using gp::Field;
+  gptest::WorkDir dir;
+  dir.write("elsewhere.txt", "kept\r\n");
+  std::filesystem::create_symlink(dir.path("elsewhere.txt"), dir.path("designs/girders1.txt"));
+  std::filesystem::create_symlink(dir.path("absent.txt"), dir.path("designs/girders2.txt"));
+  for (const char* name : {"designs/girders1.txt", "designs/girders2.txt"}) {
+    SCOPED_TRACE(name);
+    gp::Outcome appended = gp::appendRecord(dir.path(name), {Field::number(1)});
+    ASSERT_FALSE(appended.ok());
+    EXPECT_TRUE(appended.leftUnchanged());
+    EXPECT_NE(appended.why().find("a symlink, not a regular file"), std::string::npos)
+        << appended.why();
+  }
+  EXPECT_EQ(dir.read("elsewhere.txt"), "kept\r\n");
+  EXPECT_FALSE(dir.exists("absent.txt"));
 }
 
 TEST(RecordWriter, WriteRecordsReplacesTheFile) {

@@ -5,6 +5,7 @@
 
 #include "layout/layoutpanels.h"
 #include "mainwindow/tarvel.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "windows/desktop.h"
 #include "render/render.h"
@@ -21,22 +22,33 @@ constexpr int kRecordEnd = 64;  // the last field of every design record
 // Appends the placement's record to its design file: the file written, or why it was not.
 struct Recording {
   bool written = false;
-  std::string file;  // as the user finds it, "designs/girders1.txt"
-  std::string why;   // why it was not written
+  bool unchanged = true;  // not written, and the design file is as it was
+  std::string file;       // as the user finds it, "designs/girders1.txt"
+  std::string why;        // why it was not written
 };
 
 Recording recordPlacement(Desktop& p, const PlacementButton& button) {
   const std::string name = designFileName(p, button.family->window);
-  Recording r{false, "designs/" + name, {}};
+  Recording r{false, true, "designs/" + name, {}};
   auto path = p.work.file("designs", name);
   if (!path) {
     r.why = "\"" + name + "\" is no file name";
+  } else if (std::optional<std::string> kind = notAPlainFile(*path)) {
+    // Only a regular file of the designs folder is appended to; a symlink could lead anywhere,
+    // and the design lists never show one.
+    r.why = "it is " + *kind + "; records are written only to regular files in designs";
   } else if (Outcome appended = appendRecord(*path, designRecord(p, button)); !appended.ok()) {
     r.why = appended.why();
+    r.unchanged = appended.leftUnchanged();
   } else {
     r.written = true;
   }
   return r;
+}
+
+// What became of a record that was not written.
+std::string notRecorded(const Recording& r) {
+  return r.unchanged ? "nothing was written to " + r.file + " (" + r.why + ")" : r.why;
 }
 
 // What the user placed, in their words.
@@ -56,7 +68,7 @@ void reportPlacement(Desktop& p, const PlacementFamily& f, bool drawn,
   const std::string what = "the " + elementWord(f);
   if (drawn) {
     if (rec && !rec->written) {
-      p.report.error(what + " is drawn, but its record was not written: " + rec->why);
+      p.report.error(what + " is drawn, but not recorded: " + notRecorded(*rec));
     }
     return;
   }
@@ -65,7 +77,7 @@ void reportPlacement(Desktop& p, const PlacementFamily& f, bool drawn,
   } else if (rec->written) {
     p.report.error(what + " was not drawn, but its record was written to " + rec->file);
   } else {
-    p.report.error(what + " was not drawn, and its record was not written either: " + rec->why);
+    p.report.error(what + " was not drawn and not recorded: " + notRecorded(*rec));
   }
 }
 

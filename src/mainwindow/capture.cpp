@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
@@ -52,39 +53,73 @@ fs::path staged(const fs::path& target, const std::string& kind) {
   }
 }
 
-// Writes the view file and the bitmap, both or neither: each is written beside its target
-// first and renamed over it only when both are complete.
-Outcome writePair(const fs::path& viewPath, const std::vector<Field>& record,
-                  const fs::path& bmpPath, const Framebuffer& picture) {
+// Keeps the regular file `target` under the unused name `aside` as well (a hard link; a copy
+// where the folder takes no links). False when it could not.
+bool keepAside(const fs::path& target, const fs::path& aside) {
+  std::error_code ec;
+  fs::create_hard_link(target, aside, ec);
+  if (!ec) return true;
+  return fs::copy_file(target, aside, ec) && !ec;
+}
+
+// Writes the view file and the bitmap, both or neither, counting the pair they replace: each is
+// written beside its target first and renamed over it only when both are complete; the earlier
+// pair is kept aside until both renames are done and put back when the second fails.
+Outcome writePair(const WorkFolder& work, const fs::path& viewPath,
+                  const std::vector<Field>& record, const fs::path& bmpPath,
+                  const Framebuffer& picture) {
   for (const fs::path& target : {viewPath, bmpPath}) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(target, ec)) && !isRegularFile(target)) {
-      return Outcome::failed(target.string() + " exists and is not a plain file");
+    if (std::optional<std::string> kind = notAPlainFile(target)) {
+      return Outcome::failedUnchanged(target.string() + " is " + *kind + ", not a regular file");
     }
   }
   const fs::path viewTemp = staged(viewPath, "view"), bmpTemp = staged(bmpPath, "picture");
+  std::vector<fs::path> leftovers{viewTemp, bmpTemp};
   auto discard = [&] {
     std::error_code ec;
-    fs::remove(viewTemp, ec);
-    fs::remove(bmpTemp, ec);
+    for (const fs::path& f : leftovers) fs::remove(f, ec);
   };
   Outcome written = writeRecords(viewTemp, {record});
   if (written.ok()) written = writeBmp(bmpTemp, picture);
   if (!written.ok()) {
     discard();
-    return written;
+    return Outcome::failedUnchanged(written.why());
   }
-  if (std::rename(viewTemp.c_str(), viewPath.c_str()) != 0) {
+
+  // The view file of the earlier pair, kept aside while the new one takes its place.
+  std::optional<fs::path> earlierView;
+  if (isRegularFile(viewPath)) {
+    earlierView = staged(viewPath, "earlier-view");
+    if (!keepAside(viewPath, *earlierView)) {
+      discard();
+      return Outcome::failedUnchanged("cannot keep the earlier " + viewPath.string() +
+                                      " aside while it is replaced");
+    }
+    leftovers.push_back(*earlierView);
+  }
+  if (!work.rename(viewTemp, viewPath)) {
+    const int err = errno;
     discard();
-    return Outcome::failed("cannot write " + viewPath.string());
+    return Outcome::failedUnchanged("cannot write " + viewPath.string() + ": " +
+                                    std::strerror(err));
   }
-  if (std::rename(bmpTemp.c_str(), bmpPath.c_str()) != 0) {
-    // The new view file would pair with no new picture: take it back.
+  if (!work.rename(bmpTemp, bmpPath)) {
+    const int err = errno;
+    // The new view file would pair with no new picture: the earlier one goes back.
+    const std::string why = "cannot write " + bmpPath.string() + ": " + std::strerror(err);
     std::error_code ec;
-    fs::remove(viewPath, ec);
+    const bool restored =
+        earlierView ? work.rename(*earlierView, viewPath) : fs::remove(viewPath, ec) && !ec;
+    if (!restored) {
+      fs::remove(bmpTemp, ec);
+      return Outcome::failed(why + "; and the earlier " + viewPath.filename().string() +
+                             " could not be put back" +
+                             (earlierView ? ", it is kept as " + earlierView->string() : ""));
+    }
     discard();
-    return Outcome::failed("cannot write " + bmpPath.string());
+    return Outcome::failedUnchanged(why);
   }
+  discard();
   return Outcome::done();
 }
 
@@ -174,8 +209,10 @@ void screencapenter_Click(Desktop& p) {
                    kCaptureName);
     return;
   }
-  if (Outcome written = writePair(*viewPath, record, *bmpPath, t.viewport.image); !written.ok()) {
-    p.report.error("nothing was saved: " + written.why());
+  if (Outcome written = writePair(p.work, *viewPath, record, *bmpPath, t.viewport.image);
+      !written.ok()) {
+    p.report.error(written.leftUnchanged() ? "nothing was saved: " + written.why()
+                                           : "the picture was not saved: " + written.why());
     return;
   }
   p.capture.capname = name;

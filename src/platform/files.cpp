@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,10 @@ std::optional<std::filesystem::path> WorkFolder::file(std::string_view folder,
                                                       std::string_view name) const {
   if (!isPlainName(name)) return std::nullopt;
   return root_ / folder / std::string(name);
+}
+
+bool WorkFolder::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+  return rename_(from.c_str(), to.c_str()) == 0;
 }
 
 std::vector<std::string> listRegularFiles(const std::filesystem::path& folder) {
@@ -64,16 +69,26 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 
 namespace {
 
-// What a file of mode `mode` is, for a refusal.
-std::string notRegular(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder, not a regular file";
-  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
-  if (S_ISSOCK(mode)) return "a socket, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
-  return "not a regular file";
+// What a file of mode `mode` is, other than a regular file.
+std::string kindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symlink";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
 }
 
+// What a file of mode `mode` is, for a refusal.
+std::string notRegular(mode_t mode) { return kindOf(mode) + ", not a regular file"; }
+
 }  // namespace
+
+std::optional<std::string> notAPlainFile(const std::filesystem::path& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+  return kindOf(st.st_mode);
+}
 
 FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string& why) {
   // O_NONBLOCK: opening a FIFO never waits for its other end; the type is checked on the
@@ -82,7 +97,8 @@ FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::st
   if (!file) {
     const int err = errno;
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const int found = (flags & O_NOFOLLOW) ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+    if (found == 0 && !S_ISREG(st.st_mode)) {
       why = notRegular(st.st_mode);
     } else if (err == ENOENT) {
       why = "no such file";

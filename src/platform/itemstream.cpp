@@ -206,9 +206,11 @@ Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>
   const bool existed = ::stat(path.c_str(), &st) == 0;
   // Read and write, to see the last character; a file that may be written but not read is
   // appended to as it stands.
-  FileHandle file = openRegularFile(path, O_RDWR | O_CREAT | O_APPEND, why);
+  // Never through a symlink: the record goes into the file of that name or nowhere.
+  constexpr int kAppend = O_CREAT | O_APPEND | O_NOFOLLOW;
+  FileHandle file = openRegularFile(path, O_RDWR | kAppend, why);
   const bool readable = static_cast<bool>(file);
-  if (!file) file = openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, why);
+  if (!file) file = openRegularFile(path, O_WRONLY | kAppend, why);
   if (!file) return Outcome::failedUnchanged("cannot open " + path.string() + ": " + why);
   const off_t before = ::lseek(file.fd(), 0, SEEK_END);
   if (before < 0) return Outcome::failedUnchanged(failure("cannot append to", path, errno));

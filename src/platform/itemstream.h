@@ -84,7 +84,7 @@ std::string recordLine(const std::vector<Field>& fields);
 
 // Appends one record to `path` in a single write (the file is created when absent), on a
 // line of its own: after a last line that lacks its line end, the line end comes first.
-// Nothing already in the file changes.
+// Nothing already in the file changes. A symlink, or anything but a regular file, is refused.
 Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>& fields);
 
 // Writes `path` anew with the given records (used for files the program owns whole).
