@@ -9,7 +9,8 @@
 # build/fuzz/corpus/TARGET; a crash is written to build/fuzz/artifacts/TARGET/. Minimise a
 # crash with `build/fuzz/fuzz_TARGET -minimize_crash=1 -runs=10000 FILE`, mend it, and commit
 # the input to fuzz/corpus/TARGET: the test build replays every committed input.
-# GP_JOBS sets the build jobs; GP_FUZZ_FLAGS adds libFuzzer flags (e.g. "-jobs=3 -workers=3").
+# GP_JOBS sets the build jobs; GP_FUZZ_FLAGS adds libFuzzer flags (e.g. "-jobs=3 -workers=3",
+# or "-fork=1 -ignore_timeouts=1 -ignore_ooms=1" to go on past a slow or greedy input).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -65,7 +66,8 @@ for t in "${targets[@]}"; do
 done
 
 if ((${#failed[@]})); then
-  echo "fuzz.sh: crashes found in: ${failed[*]} (see build/fuzz/artifacts/)" >&2
+  echo "fuzz.sh: a crash, timeout or out-of-memory input found in: ${failed[*]}" \
+    "(see build/fuzz/artifacts/)" >&2
   exit 1
 fi
 echo "fuzz.sh: no crash in ${targets[*]}"
