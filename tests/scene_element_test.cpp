@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "mainwindow/tarvel.h"
 #include "platform/numbers.h"
 #include "program.h"
+#include "render/render.h"
+#include "scene/elementcache.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 #include "scene_fixture.h"
@@ -496,6 +500,164 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     EXPECT_EQ(p->place.gridx, 3) << c.what;
     EXPECT_EQ(p->place.tiltangle, 1) << c.what;
     EXPECT_TRUE(p->tarvel().viewport.image.pixels() == picture) << c.what;
+  }
+}
+
+// What a program shows after a load: its state, every report so far, the lines drawn and
+// the picture.
+struct Shown {
+  gptest::StateSnapshot state;
+  std::vector<std::string> reports;
+  std::vector<gp::RecordingCanvas::Line> lines;
+  std::vector<std::uint32_t> picture;
+  bool operator==(const Shown& o) const {
+    auto same = [](const auto& a, const auto& b) {
+      return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour;
+    };
+    return state == o.state && reports == o.reports && picture == o.picture &&
+           std::equal(lines.begin(), lines.end(), o.lines.begin(), o.lines.end(), same);
+  }
+};
+
+// A view in which the test elements project to finite screen positions.
+void lookAtOrigin(gp::Program& p) {
+  p.view.perpx = 1850;
+  p.view.perpy = -1850;
+  p.view.perpz = 830;
+  p.view.mag = 0.056;
+}
+
+// A program that loads el.txt, another element, then el.txt again; `fresh` forgets the
+// parsed files before the last load, which then reads el.txt anew.
+Shown loadTwice(const std::string& text, const Placement& pl, bool fresh) {
+  gptest::WorkDir dir;
+  auto p = gptest::makeProgram(dir);
+  gp::RecordingCanvas rec;
+  p->tarvel().viewport.setTap(&rec);
+  lookAtOrigin(*p);
+  ElementText other;
+  other.standard = points(4, 7);
+  other.lineg[0] = "1,2\r\n3,4\r\n";
+  other.plane = "1,1,2,3,4,1,30\r\n";
+  dir.write("datah/other.txt", other.text());
+  load(dir, *p, text, pl);
+  setPlacement(*p, {.file = "other.txt"});
+  (void)gp::stbas(p->engine());
+  if (fresh) p->engine().elements = gp::ElementCache();
+  load(dir, *p, text, pl);
+  if (pl.cls == 3) gp::hidpaint(p->engine());
+  std::vector<std::string> reports = p->report.messages();
+  const std::string root = dir.root().string();
+  for (std::string& r : reports) {
+    for (auto at = r.find(root); at != std::string::npos; at = r.find(root)) r.replace(at, root.size(), "DIR");
+  }
+  return {gptest::StateSnapshot(*p), reports, rec.lines, p->tarvel().viewport.image.pixels()};
+}
+
+TEST(ElementCache, ALoadFromTheKeptParseIsAFreshLoad) {
+  ElementText placed;
+  placed.standard = points(8, 3);
+  placed.lineg[0] = "1,2\r\n2,3\r\n3,4\r\n";
+  placed.lineg[2] = "5,6\r\n";
+  placed.cube400 = "1,0,0,0,10,10,10,0,12\r\n";
+  placed.plane = "1,1,2,3,4,1,20\r\n2,5,6,7,8,1,40\r\n";
+  placed.framing1 = "1,3\r\n";
+  placed.framing2 = "2,5\r\n";
+  auto withScript = [&](const std::string& script) {
+    ElementText t = placed;
+    t.script = script;
+    return t.text();
+  };
+  std::string noEnd;
+  {
+    ElementText t = placed;
+    for (int j = 0; j < 20000; ++j) t.lineg[1] += "1,2\r\n";
+    noEnd = t.text();
+    noEnd.erase(noEnd.find("9999,9999\r\nLINEG3:"), 11);  // a note: LINEG2 has no end
+  }
+  ElementText bad = placed;
+  bad.plane = "1,1,2,3,x,1,20\r\n";
+  const struct {
+    const char* name;
+    std::string text;
+    Placement pl;
+    std::size_t reports;  // both loads of el.txt together
+  } cases[] = {
+      {"moved", placed.text(), {.cls = 3}, 0},
+      {"turned", placed.text(), {.cls = 1, .orient = 90}, 0},
+      {"tilted", placed.text(), {.cls = 2, .tilt = 90}, 0},
+      {"its script", withScript("TRAN,TRANSLATE:,1,8,5,0,3,9999,0,0,0,0,TRAN,STOP"), {.cls = 0}, 0},
+      {"a failing script", withScript("TRAN,TRANSLATE:,1,1,5,0,0,2,2,x,0,0"), {.cls = 0}, 2},
+      {"a script without STOP", withScript("TRAN,TRANSLATE:,1,1,5,0,0,9999,0,0,0,0"), {.cls = 0}, 2},
+      {"a note", noEnd, {.cls = 3}, 2},
+      {"refused", bad.text(), {.cls = 3}, 2},
+  };
+  for (const auto& c : cases) {
+    const Shown kept = loadTwice(c.text, c.pl, false);
+    const Shown fresh = loadTwice(c.text, c.pl, true);
+    EXPECT_TRUE(kept == fresh) << c.name;
+    EXPECT_FALSE(kept.lines.empty()) << c.name;
+    EXPECT_EQ(kept.reports.size(), c.reports) << c.name;
+  }
+}
+
+// Loads made one after another: by a program that keeps its parsed files and by one that
+// forgets them before every load; after each they show the same store, result and reports.
+TEST(ElementCache, ALoadAfterAChangedFileIsAFreshLoad) {
+  ElementText base;
+  base.standard = points(6, 3);
+  base.lineg[0] = "1,2\r\n2,3\r\n";
+  base.plane = "1,1,2,3,4,1,20\r\n";
+  const std::string one = base.text();
+  std::string sameSize = one;  // one point moved: the same length, other bytes
+  sameSize.replace(sameSize.find("1,2,4,3"), 7, "1,2,4,8");
+  ElementText longer = base;
+  longer.standard = points(9, 5);
+  ElementText noEndText = base;
+  for (int j = 0; j < 20000; ++j) noEndText.lineg[1] += "1,2\r\n";
+  std::string noEnd = noEndText.text();
+  noEnd.erase(noEnd.find("9999,9999\r\nLINEG3:"), 11);  // a note naming the file
+  ElementText badText = base;
+  badText.plane = "1,1,2,x,4,1,20\r\n";
+  const std::string bad = badText.text();
+  ASSERT_EQ(sameSize.size(), one.size());
+  ASSERT_NE(sameSize, one);
+
+  struct Load {
+    std::string file, text;
+  };
+  const struct {
+    const char* name;
+    std::vector<Load> loads;
+  } cases[] = {
+      {"the same bytes again", {{"a.txt", one}, {"a.txt", one}}},
+      {"changed, the same size", {{"a.txt", one}, {"a.txt", sameSize}, {"a.txt", one}}},
+      {"changed, another size", {{"a.txt", one}, {"a.txt", longer.text()}}},
+      {"emptied", {{"a.txt", one}, {"a.txt", ""}}},
+      {"refused, then mended", {{"a.txt", bad}, {"a.txt", bad}, {"a.txt", one}}},
+      {"the same bytes under another name", {{"a.txt", noEnd}, {"b.txt", noEnd}, {"a.txt", noEnd}}},
+  };
+  for (const auto& c : cases) {
+    gptest::WorkDir dir;
+    auto keeping = gptest::makeProgram(dir);
+    auto forgetting = gptest::makeProgram(dir);
+    lookAtOrigin(*keeping);
+    lookAtOrigin(*forgetting);
+    for (std::size_t k = 0; k < c.loads.size(); ++k) {
+      const Load& l = c.loads[k];
+      dir.write("datah/" + l.file, l.text);
+      setPlacement(*keeping, {.file = l.file});
+      setPlacement(*forgetting, {.file = l.file});
+      forgetting->engine().elements = gp::ElementCache();
+      const bool kept = gp::stbas(keeping->engine());
+      const bool fresh = gp::stbas(forgetting->engine());
+      const std::string at = std::string(c.name) + ", load " + std::to_string(k + 1);
+      EXPECT_EQ(kept, fresh) << at;
+      EXPECT_TRUE(keeping->scene == forgetting->scene) << at;
+      EXPECT_EQ(keeping->report.messages(), forgetting->report.messages()) << at;
+      // What the keeping program holds now is this file's parse.
+      EXPECT_NE(keeping->engine().elements.find(dir.path("datah/" + l.file).string(), l.text), nullptr) << at;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/itemstream.h"
 #include "platform/report.h"
+#include "scene/elementcache.h"
 #include "state/curves.h"
 #include "state/readerstate.h"
 #include "state/store.h"
@@ -41,6 +42,8 @@ struct Engine {
   Reporter& report;
   const WorkFolder& work;
   EngineWindow& window;
+  // What the engine keeps for itself: the element files it parsed.
+  ElementCache elements{};
 
   Canvas& viewport() { return window.drawingArea(); }
 };

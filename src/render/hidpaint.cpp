@@ -102,9 +102,10 @@ void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Col
   // Each line runs from side from1-to1 to side from2-to2, at t/n along both.
   const bool first = pass == HatchPass::First;
   const int from1 = a, to1 = first ? c : b, from2 = first ? b : c, to2 = d;
+  Canvas& canvas = e.viewport();
   for (int t = 0; t <= n; ++t) {
     const double f = static_cast<double>(t) / n;
-    screenline(e, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
+    screenline(canvas, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
                s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
                s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
                s.sy[from2] + f * (s.sy[to2] - s.sy[from2]), colour);
@@ -113,8 +114,9 @@ void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Col
 
 void outlinequad(Engine& e, int a, int b, int c, int d, Colour colour) {
   const SceneStore& s = e.scene;
+  Canvas& canvas = e.viewport();
   for (auto [from, to] : {std::pair{a, b}, {c, d}, {a, c}, {b, d}}) {
-    screenline(e, s.sx[from], s.sy[from], s.sx[to], s.sy[to], colour);
+    screenline(canvas, s.sx[from], s.sy[from], s.sx[to], s.sy[to], colour);
   }
 }
 

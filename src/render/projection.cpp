@@ -153,12 +153,16 @@ void screenmap(Engine& e, long pt) {
 }
 
 void screenline(Engine& e, double x1, double y1, double x2, double y2, Colour colour) {
+  screenline(e.viewport(), x1, y1, x2, y2, colour);
+}
+
+void screenline(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour) {
   const float fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
   const float fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2);
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
     return;
   }
-  e.viewport().line(fx1, fy1, fx2, fy2, colour);
+  canvas.line(fx1, fy1, fx2, fy2, colour);
 }
 
 bool drawwire(Engine& e, long n, double c) {

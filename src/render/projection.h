@@ -42,6 +42,8 @@ void screenmap(Engine& e, long pt);
 // One line on the drawing area, its coordinates handed over in single precision. A line with
 // a coordinate that is not finite there (a degenerate view) is not drawn.
 void screenline(Engine& e, double x1, double y1, double x2, double y2, Colour colour);
+// The same on `canvas` (the drawing area, fetched once for many lines).
+void screenline(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour);
 // Draws line `n` between its ends' screen positions in palette colour `c`. False, with
 // nothing drawn, when `c` lies outside the palette.
 [[nodiscard]] bool drawwire(Engine& e, long n, double c);

@@ -1,13 +1,18 @@
 // The element reader: the twelve sections of an element file into the scene store, and the
 // placement transforms.
+#include <fcntl.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "engine/engine.h"
+#include "scene/elementcache.h"
 #include "scene/reader.h"
 #include "scene/scene.h"
 
@@ -149,15 +154,11 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& b, double turn, dou
   c.face += 10;
 }
 
-bool loadStaged(Engine& e, std::string_view what,
-                const std::function<void(SceneWrites& w)>& read, Clear clear) {
-  SceneWrites w;
-  try {
-    read(w);
-  } catch (const FileError& err) {
-    e.report.error("cannot load " + std::string(what) + ": " + err.what());
-    return false;
-  }
+namespace {
+
+// A staged load that was read whole: the store cleared as `clear` says, the writes made and
+// the notes reported.
+void commitLoad(Engine& e, const SceneWrites& w, Clear clear) {
   if (clear == Clear::Store) {
     clearscene(e);
   } else {
@@ -167,95 +168,117 @@ bool loadStaged(Engine& e, std::string_view what,
   }
   w.apply();
   for (const std::string& note : w.notes()) e.report.error(note);
+}
+
+// The twelve sections of an element file staged in `w`; FileError on a fault.
+void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s);
+
+}  // namespace
+
+bool loadStaged(Engine& e, std::string_view what,
+                const std::function<void(SceneWrites& w)>& read, Clear clear) {
+  SceneWrites w;
+  try {
+    read(w);
+  } catch (const FileError& err) {
+    e.report.error("cannot load " + std::string(what) + ": " + err.what());
+    return false;
+  }
+  commitLoad(e, w, clear);
   return true;
 }
 
 bool readElement(Engine& e, ItemReader& in) {
-  SceneStore& s = e.scene;
-  return loadStaged(e, "element", [&](SceneWrites& w) {
-    std::string last;
-    findkeyword(in, last, "WIRECOLORS:");
-    for (int g = 1; g <= 7; ++g) w.set(s.grpcol[g], in.readNumber());
+  return loadStaged(e, "element", [&](SceneWrites& w) { readElementSections(in, w, e.scene); });
+}
 
-    findkeyword(in, last, "STANDARD:");
-    bool ended = false;
-    for (int i = 1; i <= kStandardLimit; ++i) {
-      std::int16_t tag = in.readTag();
-      const double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
-      setPoint(w, s, i, {x, y, z});
-      if (tag == 9999) {
-        w.set(s.nseg1, i - 1);
+namespace {
+
+void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s) {
+  std::string last;
+  findkeyword(in, last, "WIRECOLORS:");
+  for (int g = 1; g <= 7; ++g) w.set(s.grpcol[g], in.readNumber());
+
+  findkeyword(in, last, "STANDARD:");
+  bool ended = false;
+  for (int i = 1; i <= kStandardLimit; ++i) {
+    std::int16_t tag = in.readTag();
+    const double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
+    setPoint(w, s, i, {x, y, z});
+    if (tag == 9999) {
+      w.set(s.nseg1, i - 1);
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) w.note(in.name() + ": the STANDARD: list has no end record within 10000 points");
+
+  // Line groups 1..5; a list without an end record keeps its count 0.
+  double count[8] = {};
+  auto sumBefore = [&](int g) {
+    double sum = 0;
+    for (int k = 1; k < g; ++k) sum += count[k];
+    return sum;
+  };
+  for (int g = 1; g <= 5; ++g) {
+    const std::string keyword = "LINEG" + std::to_string(g) + ":";
+    findkeyword(in, last, keyword);
+    const double before = sumBefore(g);
+    ended = false;
+    for (long j = static_cast<long>(before) + 1; j <= kLineSlots; ++j) {
+      double a = in.readNumber(), b = in.readNumber();
+      checkPointSlot(in, a, "line " + std::to_string(j));
+      checkPointSlot(in, b, "line " + std::to_string(j));
+      w.set(s.linestart, j, a);
+      w.set(s.lineend, j, b);
+      if (a == 9999 && b == 9999) {
+        count[g] = static_cast<double>(j - 1) - before;
+        w.set(s.grpn[g], count[g]);
         ended = true;
         break;
       }
     }
-    if (!ended) w.note(in.name() + ": the STANDARD: list has no end record within 10000 points");
+    if (!ended)
+      w.note(in.name() + ": the " + keyword + " list has no end record within line 20000");
+  }
 
-    // Line groups 1..5; a list without an end record keeps its count 0.
-    double count[8] = {};
-    auto sumBefore = [&](int g) {
-      double sum = 0;
-      for (int k = 1; k < g; ++k) sum += count[k];
-      return sum;
-    };
-    for (int g = 1; g <= 5; ++g) {
-      const std::string keyword = "LINEG" + std::to_string(g) + ":";
-      findkeyword(in, last, keyword);
-      const double before = sumBefore(g);
-      ended = false;
-      for (long j = static_cast<long>(before) + 1; j <= kLineSlots; ++j) {
-        double a = in.readNumber(), b = in.readNumber();
-        checkPointSlot(in, a, "line " + std::to_string(j));
-        checkPointSlot(in, b, "line " + std::to_string(j));
-        w.set(s.linestart, j, a);
-        w.set(s.lineend, j, b);
-        if (a == 9999 && b == 9999) {
-          count[g] = static_cast<double>(j - 1) - before;
-          w.set(s.grpn[g], count[g]);
-          ended = true;
-          break;
-        }
-      }
-      if (!ended)
-        w.note(in.name() + ": the " + keyword + " list has no end record within line 20000");
-    }
+  findkeyword(in, last, "AUTOCUBE400:");
+  CubeCounters c{4001, static_cast<long>(sumBefore(6)) + 1, 4001};
+  readCubeList(in, w, s, 400, kCubesPerSection, c);
 
-    findkeyword(in, last, "AUTOCUBE400:");
-    CubeCounters c{4001, static_cast<long>(sumBefore(6)) + 1, 4001};
-    readCubeList(in, w, s, 400, kCubesPerSection, c);
+  findkeyword(in, last, "AUTOCUBE600:");
+  count[6] = static_cast<double>(c.line - 1) - sumBefore(6);
+  w.set(s.grpn[6], count[6]);
+  w.set(s.nseg3, static_cast<double>(c.point - 1 - 4000));
+  c = CubeCounters{6001, static_cast<long>(sumBefore(7)) + 1, 6001};
+  readCubeList(in, w, s, 600, kCubesPerSection, c);
+  count[7] = static_cast<double>(c.line - 1) - sumBefore(7);
+  w.set(s.grpn[7], count[7]);
+  w.set(s.nseg4, static_cast<double>(c.point - 1 - 6000));
 
-    findkeyword(in, last, "AUTOCUBE600:");
-    count[6] = static_cast<double>(c.line - 1) - sumBefore(6);
-    w.set(s.grpn[6], count[6]);
-    w.set(s.nseg3, static_cast<double>(c.point - 1 - 4000));
-    c = CubeCounters{6001, static_cast<long>(sumBefore(7)) + 1, 6001};
-    readCubeList(in, w, s, 600, kCubesPerSection, c);
-    count[7] = static_cast<double>(c.line - 1) - sumBefore(7);
-    w.set(s.grpn[7], count[7]);
-    w.set(s.nseg4, static_cast<double>(c.point - 1 - 6000));
+  findkeyword(in, last, "AUTOPLANE:");
+  for (int m = 1; m <= kPlaneLimit; ++m) {
+    std::int16_t tag = in.readTag();
+    double corner[4];
+    for (double& v : corner) v = in.readNumber();
+    double kind = in.readNumber(), colour = in.readNumber();
+    for (double v : corner) checkPointSlot(in, v, "face " + std::to_string(m));
+    w.set(s.facea, m, corner[0]);
+    w.set(s.faceb, m, corner[1]);
+    w.set(s.facec, m, corner[2]);
+    w.set(s.faced, m, corner[3]);
+    w.set(s.facekind, m, kind);
+    w.set(s.facecol, m, colour);
+    if (tag == 9999) break;
+  }
 
-    findkeyword(in, last, "AUTOPLANE:");
-    for (int m = 1; m <= kPlaneLimit; ++m) {
-      std::int16_t tag = in.readTag();
-      double corner[4];
-      for (double& v : corner) v = in.readNumber();
-      double kind = in.readNumber(), colour = in.readNumber();
-      for (double v : corner) checkPointSlot(in, v, "face " + std::to_string(m));
-      w.set(s.facea, m, corner[0]);
-      w.set(s.faceb, m, corner[1]);
-      w.set(s.facec, m, corner[2]);
-      w.set(s.faced, m, corner[3]);
-      w.set(s.facekind, m, kind);
-      w.set(s.facecol, m, colour);
-      if (tag == 9999) break;
-    }
-
-    findkeyword(in, last, "AUTOFRAMING1:");
-    readFramingPairs(in, w, s, s.framing1, "AUTOFRAMING1:");
-    findkeyword(in, last, "AUTOFRAMING2:");
-    readFramingPairs(in, w, s, s.framing2, "AUTOFRAMING2:");
-  });
+  findkeyword(in, last, "AUTOFRAMING1:");
+  readFramingPairs(in, w, s, s.framing1, "AUTOFRAMING1:");
+  findkeyword(in, last, "AUTOFRAMING2:");
+  readFramingPairs(in, w, s, s.framing2, "AUTOFRAMING2:");
 }
+
+}  // namespace
 
 Point3 loadedPoint(const SceneStore& s, long i) { return {s.xorig[i], s.yorig[i], s.zorig[i]}; }
 
@@ -329,22 +352,45 @@ void placemove(Engine& e) {
   placePoints(e, [](const Point3& q) { return q; });
 }
 
-bool stbas(Engine& e) {
-  SceneStore& s = e.scene;
-  if (s.loadmode == LoadMode::Element) {
-    return readElement(e, e.file1);
+namespace {
+
+// The bytes of `path` read whole as a reader opens it; nullopt when it cannot be read.
+std::optional<std::string> fileBytes(const std::filesystem::path& path) {
+  std::string why;
+  FileHandle file = openRegularFile(path, O_RDONLY, why);
+  std::string bytes;
+  if (!file || !readWholeFile(file.fd(), bytes)) return std::nullopt;
+  return bytes;
+}
+
+// The element file `name` parsed, or as it was parsed before when its bytes are the same;
+// nullptr when it cannot be read as bytes.
+const ParsedElement* parsedElement(Engine& e, const std::string& name) {
+  const auto path = e.work.file("datah", name);
+  if (!path) return nullptr;
+  std::optional<std::string> bytes = fileBytes(*path);
+  if (!bytes) return nullptr;
+  const std::string key = path->string();
+  if (const ParsedElement* kept = e.elements.find(key, *bytes)) return kept;
+  ParsedElement parsed;
+  parsed.after = ItemReader::fromText(*bytes, key);
+  parsed.bytes = std::move(*bytes);
+  try {
+    readElementSections(parsed.after, parsed.writes, e.scene);
+  } catch (const FileError& err) {
+    parsed.refusal = err.what();
+    parsed.writes = SceneWrites();
+    parsed.after = ItemReader();
   }
-  const double cls = e.place.elementclass;
-  if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
-    e.report.error("cannot load element \"" + e.place.elementfile + "\": element class " +
-                   numberText(cls) + " is none of 0 to 5");
-    return false;
-  }
-  std::optional<ItemReader> in = openDataFile(e, e.place.elementfile, "element");
-  if (!in || !readElement(e, *in)) return false;
-  switch (static_cast<int>(cls)) {
+  return &e.elements.keep(key, std::move(parsed));
+}
+
+// A loaded element placed by its class, the file `in` read on by the script of class 0 and
+// closed, and painted.
+void placeElement(Engine& e, int cls, ItemReader& in) {
+  switch (cls) {
     case 0:
-      (void)tranrun(e, *in);  // a failing script is reported; the load goes on
+      (void)tranrun(e, in);  // a failing script is reported; the load goes on
       break;
     case 1:
       placerotz(e);
@@ -362,9 +408,38 @@ bool stbas(Engine& e) {
       placemove(e);
       break;
   }
-  in->close();
-  s.segmode = SegMode::Segments134;
+  in.close();
+  e.scene.segmode = SegMode::Segments134;
   linegroups(e);
+}
+
+}  // namespace
+
+bool stbas(Engine& e) {
+  SceneStore& s = e.scene;
+  if (s.loadmode == LoadMode::Element) {
+    return readElement(e, e.file1);
+  }
+  const double cls = e.place.elementclass;
+  if (!(cls >= 0 && cls <= 5 && cls == std::floor(cls))) {
+    e.report.error("cannot load element \"" + e.place.elementfile + "\": element class " +
+                   numberText(cls) + " is none of 0 to 5");
+    return false;
+  }
+  if (const ParsedElement* parsed = parsedElement(e, e.place.elementfile)) {
+    if (!parsed->refusal.empty()) {
+      e.report.error("cannot load element: " + parsed->refusal);
+      return false;
+    }
+    commitLoad(e, parsed->writes, Clear::Store);
+    ItemReader in = parsed->after;
+    placeElement(e, static_cast<int>(cls), in);
+    return true;
+  }
+  // A name or a file that cannot be read: reported as the reader reports it.
+  std::optional<ItemReader> in = openDataFile(e, e.place.elementfile, "element");
+  if (!in || !readElement(e, *in)) return false;
+  placeElement(e, static_cast<int>(cls), *in);
   return true;
 }
 
