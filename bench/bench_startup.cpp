@@ -1,5 +1,5 @@
 // Start-up to the first picture: the headless script driver and the Qt front end (offscreen)
-// as whole processes with an empty script, and the program's own start inside this process.
+// as whole processes with an empty script (the start inside one process is in bench_view.cpp).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "bench_folder.h"
-#include "mainwindow/tarvel.h"
-#include "program.h"
 
 extern char** environ;
 
@@ -68,17 +66,5 @@ void BM_StartQtOffscreenProcess(benchmark::State& state) {
   startProcess(state, {"--qt"}, {"QT_QPA_PLATFORM=offscreen"});
 }
 BENCHMARK(BM_StartQtOffscreenProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The program made and started in this process: its state, windows and first picture.
-void BM_StartProgram(benchmark::State& state) {
-  gpbench::BenchFolder folder;
-  for (auto _ : state) {
-    gp::Program p(folder.root());
-    p.report.setEcho(false);
-    p.start();
-    benchmark::DoNotOptimize(p.tarvel().viewport.image.pixels().data());
-  }
-}
-BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
 
 }  // namespace
