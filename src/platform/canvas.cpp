@@ -349,45 +349,36 @@ void Framebuffer::line(float fx1, float fy1, float fx2, float fy2, Colour colour
   // Most lines: ends within 2^29 (a coordinate that is not a number fails the test too).
   if (std::fabs(fx1) < kNear && std::fabs(fy1) < kNear && std::fabs(fx2) < kNear &&
       std::fabs(fy2) < kNear) {
-    const long long x1 = nearestPixel(fx1), y1 = nearestPixel(fy1);
-    const long long x2 = nearestPixel(fx2), y2 = nearestPixel(fy2);
+    const Ends<long long> e{nearestPixel(fx1), nearestPixel(fy1), nearestPixel(fx2),
+                            nearestPixel(fy2)};
     // A repeat of the line drawn last, either way round (drawn exactly, a line sets the
     // same pixels from either end), has nothing left to set.
     if (last_.kind == LastLine::Kind::Near && c == last_.colour &&
-        ((x1 == last_.x1 && y1 == last_.y1 && x2 == last_.x2 && y2 == last_.y2) ||
-         (x1 == last_.x2 && y1 == last_.y2 && x2 == last_.x1 && y2 == last_.y1))) {
+        (e == last_.near || e.reversed() == last_.near)) {
       return;
     }
-    last_.x1 = x1;
-    last_.y1 = y1;
-    last_.x2 = x2;
-    last_.y2 = y2;
+    last_.near = e;
     last_.colour = c;
     last_.kind = LastLine::Kind::Near;
-    lineNear(x1, y1, x2, y2, c);
+    lineNear(e.x1, e.y1, e.x2, e.y2, c);
     return;
   }
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
     return;
   }
   // Endpoints to the nearest pixel, a half going up (exact for every float).
-  const double x1 = std::floor(double(fx1) + 0.5), y1 = std::floor(double(fy1) + 0.5);
-  const double x2 = std::floor(double(fx2) + 0.5), y2 = std::floor(double(fy2) + 0.5);
-  const bool exact = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) <= kExact;
+  const Ends<double> e{std::floor(double(fx1) + 0.5), std::floor(double(fy1) + 0.5),
+                       std::floor(double(fx2) + 0.5), std::floor(double(fy2) + 0.5)};
+  const bool exact =
+      std::max({std::fabs(e.x1), std::fabs(e.y1), std::fabs(e.x2), std::fabs(e.y2)}) <= kExact;
   if (last_.kind == LastLine::Kind::Far && c == last_.colour &&
-      ((x1 == last_.fx1 && y1 == last_.fy1 && x2 == last_.fx2 && y2 == last_.fy2) ||
-       (exact && x1 == last_.fx2 && y1 == last_.fy2 && x2 == last_.fx1 && y2 == last_.fy1 &&
-        std::max({std::fabs(last_.fx1), std::fabs(last_.fy1), std::fabs(last_.fx2),
-                  std::fabs(last_.fy2)}) <= kExact))) {
+      (e == last_.far || (exact && e.reversed() == last_.far))) {
     return;
   }
-  last_.fx1 = x1;
-  last_.fy1 = y1;
-  last_.fx2 = x2;
-  last_.fy2 = y2;
+  last_.far = e;
   last_.colour = c;
   last_.kind = LastLine::Kind::Far;
-  lineFar(x1, y1, x2, y2, c);
+  lineFar(e.x1, e.y1, e.x2, e.y2, c);
 }
 
 void Framebuffer::lineFar(double x1, double y1, double x2, double y2, std::uint32_t c) {

@@ -70,10 +70,17 @@ class Framebuffer : public Canvas {
   // The rounded ends and the colour of the line drawn last, while its pixels still hold that
   // colour (anything else drawn makes it None): whole numbers for a line within 2^29, else
   // doubles.
+  // A line's rounded ends.
+  template <class T>
+  struct Ends {
+    T x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Ends&) const = default;
+    Ends reversed() const { return {x2, y2, x1, y1}; }
+  };
   struct LastLine {
     enum class Kind : unsigned char { None, Near, Far };
-    long long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+    Ends<long long> near;
+    Ends<double> far;
     std::uint32_t colour = 0;
     Kind kind = Kind::None;
   } last_;
