@@ -90,4 +90,16 @@ inline ScriptResult runScript(const WorkDir& dir, const std::string& script,
   return r;
 }
 
+// Whether `r` lies wholly inside `outer`, and whether two rectangles share any area.
+inline bool inside(const gp::forms::Rect& r, const gp::forms::Rect& outer) {
+  return r.left >= outer.left && r.top >= outer.top &&
+         r.left + r.width <= outer.left + outer.width &&
+         r.top + r.height <= outer.top + outer.height;
+}
+
+inline bool overlap(const gp::forms::Rect& a, const gp::forms::Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 }  // namespace gptest

@@ -13,17 +13,8 @@ namespace {
 
 using gp::forms::Kind;
 using gp::forms::Rect;
-
-bool inside(const Rect& r, const Rect& outer) {
-  return r.left >= outer.left && r.top >= outer.top &&
-         r.left + r.width <= outer.left + outer.width &&
-         r.top + r.height <= outer.top + outer.height;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
+using gptest::inside;
+using gptest::overlap;
 
 }  // namespace
 

@@ -18,21 +18,12 @@
 namespace {
 
 using gp::forms::Rect;
+using gptest::inside;
+using gptest::overlap;
 
 constexpr int kT = gp::forms::kTwipsPerPixel;
 
 Rect screenOf(int width, int height) { return {0, 0, width * kT, height * kT}; }
-
-bool inside(const Rect& r, const Rect& outer) {
-  return r.left >= outer.left && r.top >= outer.top &&
-         r.left + r.width <= outer.left + outer.width &&
-         r.top + r.height <= outer.top + outer.height;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
 
 std::string show(const Rect& r) {
   return "(" + std::to_string(r.left / kT) + ", " + std::to_string(r.top / kT) + ") " +
