@@ -90,9 +90,13 @@ class Slots {
   friend bool operator==(const Slots& a, const std::vector<double>& b);
 
  private:
+  // Rows of 64 KB or more are mapped pages, which stay untouched (and cost nothing) until a
+  // slot on them is written; `mapped` is their length, 0 for a row from the heap.
   struct Free {
+    std::size_t mapped = 0;
     void operator()(double* p) const;
   };
+  static std::unique_ptr<double[], Free> zeroedRow(std::size_t size);
   void noteAbove(std::size_t i) {
     if (i <= split_) {
       low_ = i + 1;
