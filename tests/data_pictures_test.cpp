@@ -17,7 +17,9 @@ constexpr Colour kCutBrown = rgb(81, 44, 0);
 
 int countColour(const gp::Framebuffer& fb, Colour c) {
   int n = 0;
-  for (auto px : fb.pixels()) n += static_cast<Colour>(px) == c;
+  for (int y = 0; y < fb.height(); ++y) {
+    for (int x = 0; x < fb.width(); ++x) n += fb.pixel(x, y) == c;
+  }
   return n;
 }
 

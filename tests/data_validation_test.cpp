@@ -288,11 +288,10 @@ TEST_F(ShippedData, StartsInTheDefaultViewWithItsPaletteBackgroundAndThreeStartG
   // The grid, the markers and both axes all show in the picture, each in its wire colour,
   // on the background.
   const gp::Framebuffer& image = p->tarvel().viewport.image;
+  const std::vector<gp::Colour> colours = gptest::colours(image);
   auto shown = [&](int index) {
     Rgb c = entryRgb(s, index);
-    gp::Colour want = gp::rgb(c.r, c.g, c.b);
-    return std::count_if(image.pixels().begin(), image.pixels().end(),
-                         [want](std::uint32_t px) { return static_cast<gp::Colour>(px) == want; });
+    return std::count(colours.begin(), colours.end(), gp::rgb(c.r, c.g, c.b));
   };
   for (const char* family : {"grid", "marker", "xaxis", "yaxis", "label"}) {
     EXPECT_GT(shown(datagen::colourOf(family)), 100) << family;

@@ -410,9 +410,8 @@ TEST(PaletteEditor, EditedColoursShowAtTheNextPaintAlikeHeadlessAndInTheWindow) 
     EXPECT_EQ(dir.read("pals/red.pal").size(), 236u * 8);
     const gp::BmpResult bmp = gp::readBmp(dir.path("edited.bmp"));
     ASSERT_TRUE(bmp.image) << bmp.error;
-    EXPECT_GT(std::count(bmp.image->pixels().begin(), bmp.image->pixels().end(),
-                         static_cast<std::uint32_t>(gp::rgb(200, 0, 0))),
-              1000);
+    const std::vector<gp::Colour> shown = gptest::colours(*bmp.image);
+    EXPECT_GT(std::count(shown.begin(), shown.end(), gp::rgb(200, 0, 0)), 1000);
     if (first.empty()) {
       first = dir.read("edited.bmp");
     } else {

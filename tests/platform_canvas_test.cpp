@@ -24,9 +24,10 @@ constexpr Colour kPaper = gp::rgb(255, 255, 255);
 // The pixels of `fb` that differ from the paper colour.
 Pixels inked(const Framebuffer& fb) {
   Pixels p;
-  const auto& px = fb.pixels();
-  for (std::size_t i = 0; i < px.size(); ++i) {
-    if (px[i] != kPaper) p.insert({int(i % fb.width()), int(i / fb.width())});
+  for (int y = 0; y < fb.height(); ++y) {
+    for (int x = 0; x < fb.width(); ++x) {
+      if (fb.pixel(x, y) != kPaper) p.insert({x, y});
+    }
   }
   return p;
 }
@@ -131,7 +132,11 @@ TEST(Framebuffer, ClearingLinesCoverExactlyTheirRows) {
       EXPECT_EQ(fb.pixel(x, y), (x >= 2 && y >= 2) ? kInk : kPaper) << x << "," << y;
     }
   }
-  EXPECT_EQ(std::count(fb.pixels().begin(), fb.pixels().end(), std::uint32_t(kInk)), 895 * 579);
+  int inked = 0;
+  for (int y = 0; y < fb.height(); ++y) {
+    for (int x = 0; x < fb.width(); ++x) inked += fb.pixel(x, y) == kInk;
+  }
+  EXPECT_EQ(inked, 895 * 579);
 }
 
 TEST(Framebuffer, ClippedLineIsTheVisiblePartOfTheWholeLine) {

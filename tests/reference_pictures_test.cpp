@@ -34,7 +34,7 @@ std::string checksum(const gp::Framebuffer& f) {
   };
   add(static_cast<std::uint32_t>(f.width()));
   add(static_cast<std::uint32_t>(f.height()));
-  for (std::uint32_t px : f.pixels()) add(px);
+  for (gp::Colour c : gptest::colours(f)) add(static_cast<std::uint32_t>(c));
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
   return text;

@@ -7,12 +7,24 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
+#include "platform/canvas.h"
 #include "program.h"
 
 namespace gptest {
+
+// The colours of a framebuffer's pixels, row by row from the top.
+inline std::vector<gp::Colour> colours(const gp::Framebuffer& fb) {
+  std::vector<gp::Colour> out;
+  out.reserve(static_cast<std::size_t>(fb.width()) * fb.height());
+  for (int y = 0; y < fb.height(); ++y) {
+    for (int x = 0; x < fb.width(); ++x) out.push_back(fb.pixel(x, y));
+  }
+  return out;
+}
 
 // A fresh working folder with the program's sub-folders, removed at the end of the test.
 class WorkDir {

@@ -85,9 +85,9 @@ Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
     const std::uint32_t* in = px.data() + static_cast<std::size_t>(y) * w;
     for (int x = 0; x < w; ++x) {
       const std::uint32_t c = in[x];
-      out[3 * x] = static_cast<std::uint8_t>(c >> 16);     // blue
-      out[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);  // green
-      out[3 * x + 2] = static_cast<std::uint8_t>(c);       // red
+      out[3 * x] = static_cast<std::uint8_t>(c);            // blue
+      out[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);   // green
+      out[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);  // red
     }
   }
 

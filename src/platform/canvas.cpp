@@ -8,8 +8,16 @@ namespace gp {
 
 namespace {
 
-// What a framebuffer keeps of a colour: its 24 bits of red, green and blue.
-std::uint32_t stored(Colour colour) { return static_cast<std::uint32_t>(colour) & 0xffffffu; }
+// What a framebuffer keeps of a colour: its 24 bits of red, green and blue, as an opaque
+// 0xffRRGGBB value.
+std::uint32_t stored(Colour colour) {
+  const auto c = static_cast<std::uint32_t>(colour);
+  return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+}
+
+Colour colourOf(std::uint32_t p) {
+  return static_cast<Colour>(((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu));
+}
 
 }  // namespace
 
@@ -25,7 +33,7 @@ void Framebuffer::resize(int width, int height, Colour fill) {
 
 Colour Framebuffer::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-  return static_cast<Colour>(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  return colourOf(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 void Framebuffer::setPixel(int x, int y, Colour colour) {

@@ -47,7 +47,8 @@ class Framebuffer : public Canvas {
   Colour pixel(int x, int y) const;
   void setPixel(int x, int y, Colour colour);
 
-  // Pixels row by row from the top, each r + 256 g + 65536 b (a colour keeps its low 24 bits).
+  // Pixels row by row from the top, each 0xff000000 + 65536 r + 256 g + b (a colour keeps its
+  // low 24 bits): opaque 0xffRRGGBB values, as image libraries and bitmap rows take them.
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
   // Shows `picture` from the top left corner: what lies outside this area is cropped,

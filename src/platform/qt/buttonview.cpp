@@ -9,7 +9,7 @@
 #include "platform/qt/controlview.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fittedfont.h"
-#include "platform/qt/imagecache.h"
+#include "platform/qt/frameimage.h"
 
 namespace gp::qtview {
 
@@ -60,7 +60,7 @@ class ButtonWidget : public QAbstractButton {
       }
       QRect target(QPoint(0, 0), size);
       target.moveCenter(area.center());
-      p.drawImage(target, image_.of(*picture));
+      p.drawImage(target, imageOf(*picture));
       if (!caption.isEmpty()) textArea.setTop(area.bottom() + 1);
     }
     if (!caption.isEmpty()) {
@@ -75,9 +75,6 @@ class ButtonWidget : public QAbstractButton {
       p.drawRect(content.adjusted(1, 1, -2, -2));
     }
   }
-
- private:
-  ImageCache image_;
 };
 
 class ButtonView : public ControlView {

@@ -6,7 +6,7 @@
 
 #include "platform/qt/controlview.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/imagecache.h"
+#include "platform/qt/frameimage.h"
 
 namespace gp::qtview {
 
@@ -16,19 +16,23 @@ namespace {
 class PictureWidget : public Clickable<QWidget> {
  public:
   PictureWidget(QWidget* parent, const forms::PictureBox& box)
-      : Clickable<QWidget>(parent), box_(box) {}
+      : Clickable<QWidget>(parent), box_(box) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted below
+  }
   QColor back;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), back.isValid() ? back : palette().color(QPalette::Window));
-    p.drawImage(0, 0, image_.of(box_.image));
+    const QRect picture(0, 0, box_.image.width(), box_.image.height());
+    if (!picture.contains(rect())) {
+      p.fillRect(rect(), back.isValid() ? back : palette().color(QPalette::Window));
+    }
+    p.drawImage(0, 0, imageOf(box_.image));
   }
 
  private:
   const forms::PictureBox& box_;
-  ImageCache image_;
 };
 
 class PictureView : public ControlView {
