@@ -2,7 +2,6 @@
 // (0, blue, green, red). Loading fills entries 1..236; saving writes them back in place.
 #include "scene/palette.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -50,21 +49,19 @@ void getpalette(Engine& e) {
                    " of its 236 records");
     return;
   }
-  // Read all records first, so that a failed read leaves the palette as it was.
-  std::array<std::array<std::int16_t, 3>, kPaletteRecords + 1> bgr{};
-  for (int i = 1; i <= kPaletteRecords; ++i) {
-    const auto rec = file.read(static_cast<std::size_t>(i));
-    if (!rec) {
-      e.report.error("cannot read palette " + shown + ": record " + std::to_string(i) +
-                     " cannot be read");
-      return;
-    }
-    bgr[i] = {getInt16(*rec, 2), getInt16(*rec, 4), getInt16(*rec, 6)};
+  // All records in one read, so that a failed read leaves the palette as it was.
+  const std::vector<std::uint8_t> records = file.readRange(1, kPaletteRecords);
+  const std::size_t got = records.size() / kPaletteRecordBytes;
+  if (got < static_cast<std::size_t>(kPaletteRecords)) {
+    e.report.error("cannot read palette " + shown + ": record " + std::to_string(got + 1) +
+                   " cannot be read");
+    return;
   }
   for (int i = 1; i <= kPaletteRecords; ++i) {
-    e.scene.palb[i] = bgr[i][0];
-    e.scene.palg[i] = bgr[i][1];
-    e.scene.palr[i] = bgr[i][2];
+    const std::size_t at = static_cast<std::size_t>(i - 1) * kPaletteRecordBytes;
+    e.scene.palb[i] = getInt16(records, at + 2);
+    e.scene.palg[i] = getInt16(records, at + 4);
+    e.scene.palr[i] = getInt16(records, at + 6);
   }
 }
 

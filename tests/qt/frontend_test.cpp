@@ -14,7 +14,11 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "layout/layoutpanels.h"
 #include "layout/layoutroof.h"
@@ -411,4 +415,51 @@ TEST(QtFrontEnd, CaptionsWrapWhereTheControlIsTooNarrow) {
     }
     EXPECT_GE(bands, c.minLines) << c.control->name();
   }
+}
+
+// A control's widget is made when the control is first shown; it still takes its place in the
+// window's order: the focus moves through the controls in that order, and a control lies over
+// the controls before it (buttons aside, which lie over the boxes they overlap).
+TEST(QtFrontEnd, ControlsShownLaterTakeTheirPlaceInTheWindowsOrder) {
+  Shown s;
+  gp::Tarvel& t = s.tarvel();
+  int shownLater = 0;
+  for (gp::forms::Control* c : t.controls()) {
+    if (!c->visible) ++shownLater;
+    c->visible = true;
+  }
+  ASSERT_GT(shownLater, 10);
+  s.frontEnd.sync();
+
+  // The controls' names, in the window's order: of those that take the focus, and of those
+  // but buttons.
+  std::map<const QObject*, std::string> names;
+  std::vector<std::string> focusable, notButtons;
+  for (gp::forms::Control* c : t.controls()) {
+    if (QWidget* w = s.widget(*c)) {
+      names[w] = c->name();
+      if (w->focusPolicy() != Qt::NoFocus) focusable.push_back(c->name());
+      if (c->kind() != gp::forms::Kind::Button) notButtons.push_back(c->name());
+    }
+  }
+  ASSERT_GT(focusable.size(), 10u);
+  ASSERT_FALSE(names.empty());
+  QWidget* content = s.widget(*t.controls().front())->parentWidget();
+
+  std::vector<std::string> focusChain;
+  for (QWidget* w = content->nextInFocusChain(); w != content && focusChain.size() < 10000;
+       w = w->nextInFocusChain()) {
+    if (names.count(w) && w->focusPolicy() != Qt::NoFocus) focusChain.push_back(names[w]);
+  }
+  EXPECT_EQ(focusChain, focusable);
+
+  std::vector<std::string> bottomToTop;
+  for (const QObject* o : content->children()) {
+    const auto n = names.find(o);
+    if (n != names.end() && std::find(notButtons.begin(), notButtons.end(), n->second) !=
+                                notButtons.end()) {
+      bottomToTop.push_back(n->second);
+    }
+  }
+  EXPECT_EQ(bottomToTop, notButtons);
 }

@@ -88,10 +88,16 @@ WindowView::~WindowView() {
 
 ControlView* WindowView::view(const forms::Control& c) {
   makeControlViews();
-  for (auto& v : controls_) {
-    if (&v->control() == &c) return v.get();
+  const auto& all = window_.controls();
+  const auto at = std::find(all.begin(), all.end(), &c);
+  if (at == all.end()) return nullptr;
+  const auto i = static_cast<std::size_t>(at - all.begin());
+  if (const auto u = std::find(unmade_.begin(), unmade_.end(), i); u != unmade_.end()) {
+    unmade_.erase(u);
+    const bool inserted = make(i);
+    inserted ? restack() : stackButtons();
   }
-  return nullptr;
+  return controls_[i].get();
 }
 
 void WindowView::addReport(const std::string& message) {
@@ -119,7 +125,9 @@ void WindowView::syncContents() {
     widget_->setPalette(pal);
   }
   makeControlViews();
-  for (auto& v : controls_) v->sync();
+  for (auto& v : controls_) {
+    if (v) v->sync();
+  }
   std::vector<ShapeLooks> shapes;
   for (const forms::Control* c : window_.controls()) {
     if (isShape(*c)) shapes.push_back(shapeLooksOf(*c));
@@ -227,21 +235,52 @@ void WindowView::sync() {
 
 void WindowView::makeControlViews() {
   const auto& all = window_.controls();
-  if (seen_ == all.size()) return;
   for (; seen_ < all.size(); ++seen_) {
-    std::unique_ptr<ControlView> v = makeControlView(fe_, *all[seen_], content_);
-    if (v) controls_.push_back(std::move(v));
+    controls_.emplace_back();
+    if (!isShape(*all[seen_])) unmade_.push_back(seen_);
+  }
+  bool made = false, inserted = false;
+  std::erase_if(unmade_, [&](std::size_t i) {
+    if (!all[i]->visible) return false;
+    made = true;
+    if (make(i)) inserted = true;
+    return true;
+  });
+  if (inserted) {
+    restack();
+  } else if (made) {
+    stackButtons();
+  }
+}
+
+bool WindowView::make(std::size_t i) {
+  controls_[i] = makeControlView(fe_, *window_.controls()[i], content_);
+  const bool inserted = i < madeEnd_;
+  madeEnd_ = std::max(madeEnd_, i + 1);
+  return inserted;
+}
+
+void WindowView::restack() {
+  QWidget* previous = nullptr;
+  for (auto& v : controls_) {
+    if (!v) continue;
+    QWidget* w = v->widget();
+    w->raise();
+    if (w->focusPolicy() != Qt::NoFocus) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
   }
   stackButtons();
 }
 
 void WindowView::stackButtons() {
+  const auto& all = window_.controls();
   for (auto& v : controls_) {
-    const forms::Control& c = v->control();
-    if (c.kind() != Kind::Button) continue;
-    const QRect button = toPixels(c.rect);
-    const bool overBox = std::any_of(controls_.begin(), controls_.end(), [&](const auto& o) {
-      return isBox(o->control()) && toPixels(o->control().rect).intersects(button);
+    if (!v || v->control().kind() != Kind::Button) continue;
+    const QRect button = toPixels(v->control().rect);
+    const bool overBox = std::any_of(all.begin(), all.end(), [&](const forms::Control* o) {
+      return isBox(*o) && toPixels(o->rect).intersects(button);
     });
     if (overBox) v->widget()->raise();
   }

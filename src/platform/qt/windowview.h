@@ -30,7 +30,7 @@ class WindowView {
   QWidget* content() const { return content_; }
   ReportStrip* strip() const { return strip_; }
 
-  // The view of `c` (made when the window has gained controls); null for a line or frame.
+  // The view of `c`, made now if it was not yet; null for a line or frame.
   ControlView* view(const forms::Control& c);
 
   // Everything but the window's own visibility.
@@ -45,7 +45,14 @@ class WindowView {
   void clearReports();
 
  private:
+  // Views for the controls shown; a control's widget is made when it is first shown (or
+  // asked for), since a window starts with many of its controls hidden.
   void makeControlViews();
+  // Makes the view of control i; true when a control after it has a widget already.
+  bool make(std::size_t i);
+  // The widgets in the window's order, as if all were made at once: each above those before
+  // it, the focus moving on from one to the next; then the buttons over the boxes.
+  void restack();
   // Buttons above the boxes they overlap, so that the whole button can be clicked.
   void stackButtons();
   // The strip shown over the drawing area where no control lies (the window with a drawing
@@ -58,7 +65,11 @@ class WindowView {
 
   Impl& fe_;
   forms::Window& window_;
+  // One per control of the window, in its order; null for a line or frame and for a control
+  // whose widget is not made yet.
   std::vector<std::unique_ptr<ControlView>> controls_;
+  std::vector<std::size_t> unmade_;  // controls with a widget still to make
+  std::size_t madeEnd_ = 0;          // one past the last control with a widget
   std::unique_ptr<QWidget> widget_;
   QWidget* content_ = nullptr;
   ReportStrip* strip_ = nullptr;
