@@ -361,7 +361,7 @@ TEST(ViewPanel, RefusedSetChangesNothing) {
   s.t().magplusbtn.onClick();  // leaves the scene centred and the state mid-run
   const gp::ViewState view = s.p->view;
   const std::vector<double> zw = s.p->scene.zw;
-  const std::vector<std::uint32_t> pixels = s.t().viewport.image.pixels();
+  const gp::Framebuffer::Pixels pixels = s.t().viewport.image.pixels();
   s.t().perptxtz.text = "";
   const std::string magText = s.t().magtxt.text;
   auto rec = s.record([&] { s.t().cventerbtn.onClick(); });

@@ -163,7 +163,7 @@ TEST(PaletteEditor, RefusedTextsAndEntriesChangeNothing) {
     SCOPED_TRACE(c.what);
     Session s;
     const Palette before = paletteOf(*s.p);
-    const std::vector<std::uint32_t> picture = s.t().viewport.image.pixels();
+    const gp::Framebuffer::Pixels picture = s.t().viewport.image.pixels();
     s.script(c.fill);
     std::vector<std::string> texts;
     for (const gp::forms::Control* b : s.p->toolbox().controls()) texts.push_back(b->text);
@@ -321,7 +321,7 @@ TEST(PaletteEditor, SaveAndLoadByNameThroughThePrompt) {
 
   s.p->scene.palr[3] = s.p->scene.palg[3] = s.p->scene.palb[3] = 0;
   s.p->scene.palname = shipped;
-  const std::vector<std::uint32_t> picture = s.t().viewport.image.pixels();
+  const gp::Framebuffer::Pixels picture = s.t().viewport.image.pixels();
   r = s.run(
       "click toolbox.palloadask\nvisible toolbox.palloadgo\nvisible toolbox.palsavego\n"
       "type toolbox.palnamebox mine\nclick toolbox.palloadgo\nvisible toolbox.palnamebox\n");

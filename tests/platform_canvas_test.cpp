@@ -240,7 +240,7 @@ struct Step {
 };
 
 // What `steps` leave, each line drawn as if nothing had been drawn before it.
-std::vector<std::uint32_t> eachOnItsOwn(int w, int h, const std::vector<Step>& steps) {
+gp::Framebuffer::Pixels eachOnItsOwn(int w, int h, const std::vector<Step>& steps) {
   constexpr Colour kUnset = gp::rgb(1, 2, 3);
   Framebuffer fb(w, h, kPaper);
   for (const Step& s : steps) {

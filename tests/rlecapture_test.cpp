@@ -171,7 +171,7 @@ TEST(RunLengthCapture, ReplayGivesBackThePicturePointForPoint) {
   paintBands(s.area());
   s.area().fillRect(400, 200, 300, 300, gp::rgb(0, 128, 0));
   s.run("click tarvel.roofbtn\nclick layoutroof.roofx0y0\n");
-  const std::vector<std::uint32_t> before = s.area().pixels();
+  const gp::Framebuffer::Pixels before = s.area().pixels();
   ASSERT_EQ(s.save("house.rle").status, 0);
   s.run("click tarvel.fillscreen\n");
   ASSERT_NE(s.area().pixels(), before);
@@ -274,7 +274,7 @@ TEST(RunLengthCapture, RefusedNamesWriteNothingAndKeepThePrompt) {
     SCOPED_TRACE(name);
     Session s;
     paintBands(s.area());
-    const std::vector<std::uint32_t> before = s.area().pixels();
+    const gp::Framebuffer::Pixels before = s.area().pixels();
     for (const char* button : {"capsrlesave", "capsrleshow"}) {
       s.p->report.clear();
       s.run("click toolbox.oldcapshowa\nclick toolbox.oldcaptoggle\nclick toolbox.oldcapshowa\n");

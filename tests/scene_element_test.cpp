@@ -489,7 +489,7 @@ TEST(Stbas, RefusedLoadsChangeNothing) {
     ASSERT_TRUE(p->report.messages().empty());
     ASSERT_EQ(p->scene.grpn[1], 2);
     const gp::PlacementState placeBefore{"keep", "", c.cls, 1, 2, 3, 4, 5};
-    const std::vector<std::uint32_t> picture = p->tarvel().viewport.image.pixels();
+    const gp::Framebuffer::Pixels picture = p->tarvel().viewport.image.pixels();
     if (!c.text.empty()) dir.write("datah/" + c.file, c.text);
     p->place = placeBefore;
     p->place.elementfile = c.file;
@@ -509,7 +509,7 @@ struct Shown {
   gptest::StateSnapshot state;
   std::vector<std::string> reports;
   std::vector<gp::RecordingCanvas::Line> lines;
-  std::vector<std::uint32_t> picture;
+  gp::Framebuffer::Pixels picture;
   bool operator==(const Shown& o) const {
     auto same = [](const auto& a, const auto& b) {
       return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour;

@@ -92,7 +92,7 @@ class FileLoader {
   template <class Load>
   void expectRefused(Load refusedLoad, std::initializer_list<std::string> words) {
     const StateSnapshot before(*p);
-    const std::vector<std::uint32_t> picture = p->tarvel().viewport.image.pixels();
+    const gp::Framebuffer::Pixels picture = p->tarvel().viewport.image.pixels();
     const std::size_t drawn = rec.lines.size();
     EXPECT_FALSE(refusedLoad());
     ASSERT_EQ(p->report.messages().size(), 1u);

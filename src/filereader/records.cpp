@@ -315,7 +315,7 @@ std::optional<std::string> pickSingleFile(Desktop& p, forms::FileList& picked) {
 
 void distanceOrder(Desktop& p, int count) {
   RecordTable& t = p.reader.table;
-  std::vector<double>& key = p.paint.depthkey;
+  Slots& key = p.paint.depthkey;
   const double ex = p.view.perpx + p.view.focusx;
   const double ey = p.view.perpy + p.view.focusy;
   for (int i = 1; i <= count; ++i) {

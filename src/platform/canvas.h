@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/outcome.h"
+#include "platform/pages.h"
 
 namespace gp {
 
@@ -49,7 +50,8 @@ class Framebuffer : public Canvas {
 
   // Pixels row by row from the top, each 0xff000000 + 65536 r + 256 g + b (a colour keeps its
   // low 24 bits): opaque 0xffRRGGBB values, as image libraries and bitmap rows take them.
-  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+  using Pixels = std::vector<std::uint32_t, pages::PreparedAllocator<std::uint32_t>>;
+  const Pixels& pixels() const { return pixels_; }
 
   // Shows `picture` from the top left corner: what lies outside this area is cropped,
   // what the picture does not cover keeps its pixels.
@@ -66,7 +68,7 @@ class Framebuffer : public Canvas {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  Pixels pixels_;
   std::uint64_t revision_ = 0;
   // The rounded ends and the colour of the line drawn last, while its pixels still hold that
   // colour (anything else drawn makes it None): whole numbers for a line within 2^29, else

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/store.h"
+
 namespace gp {
 
 // One design record as read: the kind and the ten numeric fields.
@@ -22,8 +24,8 @@ struct RecordTable {
   static constexpr int kFileLimit = 1000;       // records read from one file
   static constexpr int kRows = 2 * kFileLimit;  // rows 1..kRows
 
-  using Column = std::vector<double>;
-  static Column column() { return Column(kRows + 1, 0.0); }
+  using Column = Slots;
+  static Column column() { return Column(kRows + 1, kRows); }
 
   std::vector<std::string> reckind = std::vector<std::string>(kRows + 1);
   Column recelemno = column();

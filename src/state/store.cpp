@@ -4,21 +4,12 @@
 #include <cstdlib>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "platform/numbers.h"
+#include "platform/pages.h"
 
 namespace gp {
 
 namespace {
-
-// Heap rows under the address checker, which watches their bounds; mapped rows otherwise.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMapRows = false;
-#else
-constexpr bool kMapRows = true;
-#endif
-constexpr std::size_t kMappedRow = 64 * 1024;
 
 long component(double v) { return static_cast<long>(std::clamp(roundHalfEven(v), 0.0, 255.0)); }
 
@@ -29,23 +20,10 @@ Slots::Slots(std::size_t size, std::size_t split)
 
 std::unique_ptr<double[], Slots::Free> Slots::zeroedRow(std::size_t size) {
   const std::size_t bytes = std::max<std::size_t>(size, 1) * sizeof(double);
-  if (kMapRows && bytes >= kMappedRow) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    return {static_cast<double*>(p), Free{bytes}};
-  }
-  auto* p = static_cast<double*>(std::calloc(bytes / sizeof(double), sizeof(double)));
-  if (!p) throw std::bad_alloc();
-  return {p, Free{}};
+  return {static_cast<double*>(pages::zeroed(bytes)), Free{bytes}};
 }
 
-void Slots::Free::operator()(double* p) const {
-  if (mapped) {
-    munmap(p, mapped);
-  } else {
-    std::free(p);
-  }
-}
+void Slots::Free::operator()(double* p) const { pages::releaseZeroed(p, bytes); }
 
 Slots::Slots(const Slots& other) : Slots(other.size_, other.split_) { *this = other; }
 

@@ -90,10 +90,9 @@ class Slots {
   friend bool operator==(const Slots& a, const std::vector<double>& b);
 
  private:
-  // Rows of 64 KB or more are mapped pages, which stay untouched (and cost nothing) until a
-  // slot on them is written; `mapped` is their length, 0 for a row from the heap.
+  // A row is zeroed pages, which cost nothing until a slot on them is written.
   struct Free {
-    std::size_t mapped = 0;
+    std::size_t bytes = 0;
     void operator()(double* p) const;
   };
   static std::unique_ptr<double[], Free> zeroedRow(std::size_t size);

@@ -66,8 +66,8 @@ struct ViewState {
 };
 
 struct PainterScratch {
-  using FaceSlots = std::vector<double>;
-  static FaceSlots faces() { return FaceSlots(kFaceSlots + 1, 0.0); }
+  using FaceSlots = Slots;
+  static FaceSlots faces() { return FaceSlots(kFaceSlots + 1, kFaceSlots); }
 
   // Per face slot: corner distances from the eye and the sort key.
   FaceSlots dista = faces(), distb = faces(), distc = faces(), distd = faces();
