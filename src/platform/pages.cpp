@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -30,13 +33,66 @@ void* map(std::size_t bytes) {
   return p;
 }
 
+// Blocks given back, kept for the next block of the same size (a program or a picture made
+// again), whose pages are then written at no cost, up to a bound; the others go back to the
+// system.
+class Spares {
+ public:
+  void* take(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+      if (it->bytes == bytes) {
+        void* block = it->block;
+        kept_ -= bytes;
+        blocks_.erase(it);
+        return block;
+      }
+    }
+    return nullptr;
+  }
+  bool keep(void* block, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (kept_ + bytes > kMaxKept) return false;
+    blocks_.push_back({block, bytes});
+    kept_ += bytes;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kMaxKept = std::size_t{64} << 20;
+  struct Block {
+    void* block;
+    std::size_t bytes;
+  };
+  std::mutex mutex_;
+  std::vector<Block> blocks_;
+  std::size_t kept_ = 0;
+};
+
+// Zeroed blocks are kept at their length, prepared ones at their mapped length.
+Spares& zeroedSpares() {
+  static Spares* spares = new Spares;  // outlives every block, also those freed at exit
+  return *spares;
+}
+Spares& preparedSpares() {
+  static Spares* spares = new Spares;
+  return *spares;
+}
+
+std::size_t preparedLength(std::size_t bytes) {
+  return bytes < kLargePage / 2 ? bytes : roundUp(bytes, kLargePage);
+}
+
 }  // namespace
 
 void* zeroed(std::size_t bytes) {
-  if (paged(bytes)) return map(bytes);
-  void* p = std::calloc(bytes ? bytes : 1, 1);
-  if (!p) throw std::bad_alloc();
-  return p;
+  if (!paged(bytes)) {
+    void* p = std::calloc(bytes ? bytes : 1, 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+  }
+  if (void* p = zeroedSpares().take(bytes)) return std::memset(p, 0, bytes);
+  return map(bytes);
 }
 
 void* prepared(std::size_t bytes) {
@@ -45,43 +101,43 @@ void* prepared(std::size_t bytes) {
     if (!p) throw std::bad_alloc();
     return p;
   }
-  if (bytes < kLargePage / 2) {
+  const std::size_t length = preparedLength(bytes);
+  if (void* p = preparedSpares().take(length)) return p;
+  if (length == bytes) {
     void* p = map(bytes);
     madvise(p, bytes, MADV_POPULATE_WRITE);  // a system without it faults the pages in later
     return p;
   }
   // Aligned on a large page, so that the system can back the block with large pages: take one
   // large page more and give back the ends beyond the aligned block.
-  const std::size_t size = roundUp(bytes, kLargePage);
-  auto* raw = static_cast<char*>(map(size + kLargePage));
+  auto* raw = static_cast<char*>(map(length + kLargePage));
   const auto address = reinterpret_cast<std::uintptr_t>(raw);
   char* block = raw + (roundUp(address, kLargePage) - address);
   if (block > raw) munmap(raw, static_cast<std::size_t>(block - raw));
-  if (char* end = raw + size + kLargePage; end > block + size) {
-    munmap(block + size, static_cast<std::size_t>(end - (block + size)));
+  if (char* end = raw + length + kLargePage; end > block + length) {
+    munmap(block + length, static_cast<std::size_t>(end - (block + length)));
   }
-  madvise(block, size, MADV_HUGEPAGE);
-  madvise(block, size, MADV_POPULATE_WRITE);
+  madvise(block, length, MADV_HUGEPAGE);
+  madvise(block, length, MADV_POPULATE_WRITE);
   return block;
 }
 
 void releaseZeroed(void* block, std::size_t bytes) noexcept {
   if (!block) return;
-  if (paged(bytes)) {
-    munmap(block, bytes);
-  } else {
+  if (!paged(bytes)) {
     std::free(block);
+  } else if (!zeroedSpares().keep(block, bytes)) {
+    munmap(block, bytes);
   }
 }
 
 void releasePrepared(void* block, std::size_t bytes) noexcept {
   if (!block) return;
+  const std::size_t length = preparedLength(bytes);
   if (!paged(bytes)) {
     std::free(block);
-  } else if (bytes < kLargePage / 2) {
-    munmap(block, bytes);
-  } else {
-    munmap(block, roundUp(bytes, kLargePage));
+  } else if (!preparedSpares().keep(block, length)) {
+    munmap(block, length);
   }
 }
 

@@ -1,6 +1,7 @@
 // Large blocks of memory taken from the system in whole pages. A fresh page costs a trap on
 // its first touch, which on some machines outweighs writing it: a block that may stay mostly
 // untouched is left to fault page by page, a block about to be written whole is made at once.
+// A block given back is kept for the next block of its size, up to a bound.
 #pragma once
 
 #include <cstddef>
