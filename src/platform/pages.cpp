@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +23,17 @@ constexpr bool kUsePages = true;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 bool paged(std::size_t bytes) { return kUsePages && bytes >= kPagedBlock; }
+
+// The heap keeps what it is given back, up to a bound, rather than handing it to the system
+// and faulting it in again: loads build large temporary lists again and again. The large
+// blocks above are kept by this file; left alone, the heap would go back to the system early.
+const bool kHeapKeepsFreedMemory = [] {
+  if (kUsePages) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  }
+  return true;
+}();
 
 std::size_t roundUp(std::size_t bytes, std::size_t unit) {
   return (bytes + unit - 1) / unit * unit;
