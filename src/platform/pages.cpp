@@ -19,10 +19,11 @@ constexpr bool kUsePages = false;
 #else
 constexpr bool kUsePages = true;
 #endif
+bool usePages = kUsePages;
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
-bool paged(std::size_t bytes) { return kUsePages && bytes >= kPagedBlock; }
+bool paged(std::size_t bytes) { return usePages && bytes >= kPagedBlock; }
 
 // The heap keeps what it is given back, up to a bound, rather than handing it to the system
 // and faulting it in again: loads build large temporary lists again and again. The large
@@ -96,6 +97,8 @@ std::size_t preparedLength(std::size_t bytes) {
 }
 
 }  // namespace
+
+void takeFromPages(bool pages) { usePages = pages; }
 
 void* zeroed(std::size_t bytes) {
   if (!paged(bytes)) {

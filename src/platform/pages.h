@@ -17,6 +17,10 @@ void* zeroed(std::size_t bytes);
 // `bytes` made at once, in large pages where the system offers them, for a block about to be
 // written whole; its contents are unspecified. Throws std::bad_alloc.
 void* prepared(std::size_t bytes);
+// Whether large blocks are taken as pages: by default yes, but under the address checker,
+// which watches the bounds of heap blocks. For tests of both ways; change it only while no
+// block is out.
+void takeFromPages(bool pages);
 // Give back a block of the size it was taken with.
 void releaseZeroed(void* block, std::size_t bytes) noexcept;
 void releasePrepared(void* block, std::size_t bytes) noexcept;
