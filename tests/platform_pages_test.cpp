@@ -50,7 +50,9 @@ TEST(Pages, PreparedBlocksHoldWhatIsWrittenAndLargeOnesAreAligned) {
   std::vector<std::pair<unsigned char*, std::size_t>> held;
   for (std::size_t bytes : kSizes) {
     auto* block = static_cast<unsigned char*>(pages::prepared(bytes));
-    if (bytes >= (1u << 20)) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (2u << 20), 0u);
+    if (bytes >= (1u << 20)) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (2u << 20), 0u);
+    }
     std::memset(block, static_cast<int>(bytes % 251), bytes);
     held.emplace_back(block, bytes);
   }
