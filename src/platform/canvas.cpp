@@ -8,16 +8,19 @@ namespace gp {
 
 namespace {
 
+// The low 24 bits with the low and the third byte exchanged: r + 256 g + 65536 b to
+// 0xRRGGBB, and back.
+std::uint32_t swapRedBlue(std::uint32_t c) {
+  return ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+}
+
 // What a framebuffer keeps of a colour: its 24 bits of red, green and blue, as an opaque
 // 0xffRRGGBB value.
 std::uint32_t stored(Colour colour) {
-  const auto c = static_cast<std::uint32_t>(colour);
-  return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+  return 0xff000000u | swapRedBlue(static_cast<std::uint32_t>(colour));
 }
 
-Colour colourOf(std::uint32_t p) {
-  return static_cast<Colour>(((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu));
-}
+Colour colourOf(std::uint32_t pixel) { return static_cast<Colour>(swapRedBlue(pixel)); }
 
 }  // namespace
 

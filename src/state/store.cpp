@@ -1,8 +1,6 @@
 #include "state/store.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 #include "platform/numbers.h"
 #include "platform/pages.h"

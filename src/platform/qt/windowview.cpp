@@ -94,8 +94,7 @@ ControlView* WindowView::view(const forms::Control& c) {
   const auto i = static_cast<std::size_t>(at - all.begin());
   if (const auto u = std::find(unmade_.begin(), unmade_.end(), i); u != unmade_.end()) {
     unmade_.erase(u);
-    const bool inserted = make(i);
-    inserted ? restack() : stackButtons();
+    placeMade(make(i));
   }
   return controls_[i].get();
 }
@@ -246,9 +245,13 @@ void WindowView::makeControlViews() {
     if (make(i)) inserted = true;
     return true;
   });
+  if (made) placeMade(inserted);
+}
+
+void WindowView::placeMade(bool inserted) {
   if (inserted) {
     restack();
-  } else if (made) {
+  } else {
     stackButtons();
   }
 }

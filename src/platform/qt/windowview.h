@@ -50,6 +50,9 @@ class WindowView {
   void makeControlViews();
   // Makes the view of control i; true when a control after it has a widget already.
   bool make(std::size_t i);
+  // After widgets were made: those made among earlier ones (`inserted`) are put in order,
+  // and the buttons over boxes raised.
+  void placeMade(bool inserted);
   // The widgets in the window's order, as if all were made at once: each above those before
   // it, the focus moving on from one to the next; then the buttons over the boxes.
   void restack();
