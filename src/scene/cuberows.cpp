@@ -59,36 +59,6 @@ double cubeRowLoadmode(CubeAxis axis) {
   return 0;
 }
 
-// The counts a framing list sets, merged per face slot while the list is read, the last value
-// of a slot winning. Slots are kept by their place in the steps of ten (slot 10k + r at
-// [r][k]), so that a range from a whole number is one run of one row.
-class FramingMerge {
- public:
-  void set(long slot, double v) {
-    const auto r = static_cast<std::size_t>(slot % 10), k = static_cast<std::size_t>(slot / 10);
-    value_[r][k] = v;
-    touched_[r][k] = 1;
-  }
-  // Slots first, first + 10, ... last (both in 0..10000, first % 10 == last % 10).
-  void setRun(long first, long last, double v) {
-    const auto r = static_cast<std::size_t>(first % 10);
-    const auto k0 = static_cast<std::ptrdiff_t>(first / 10), k1 = static_cast<std::ptrdiff_t>(last / 10) + 1;
-    std::fill(value_[r].begin() + k0, value_[r].begin() + k1, v);
-    std::fill(touched_[r].begin() + k0, touched_[r].begin() + k1, char{1});
-  }
-  // One staged write per slot touched, in the order of the slots.
-  void stage(SceneWrites& w, SceneStore::Slots& counts) const {
-    for (std::size_t slot = 0; slot <= kFaceSlots; ++slot) {
-      if (touched_[slot % 10][slot / 10]) w.set(counts, slot, value_[slot % 10][slot / 10]);
-    }
-  }
-
- private:
-  static constexpr std::size_t kColumns = kFaceSlots / 10 + 1;
-  std::array<std::array<double, kColumns>, 10> value_{};
-  std::array<std::array<char, kColumns>, 10> touched_{};
-};
-
 // True when `from` is a whole multiple of 2^-38: then from + 10j is a double as long as it
 // stays below 2^15, every sum of the steps is exact.
 bool exactSteps(double from) {
@@ -102,7 +72,7 @@ bool exactSteps(double from) {
 // before or after the list.
 void stageFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts,
                       const char* list) {
-  auto merge = std::make_unique<FramingMerge>();
+  auto merge = std::make_unique<FramingWrites>();
   std::optional<double> facenum;
   for (long records = 0;; ++records) {
     const double from = in.readNumber();

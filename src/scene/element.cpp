@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ void checkPointSlot(ItemReader& in, double value, const std::string& what) {
 
 void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
                       const char* list) {
+  auto merged = std::make_unique<FramingWrites>();
   for (;;) {
     double face = in.readNumber();
     double count = in.readNumber();
@@ -43,12 +45,13 @@ void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
     if (!slot) {
       in.fail(std::string(list) + " names face " + numberText(face) + ", outside 0..10000");
     }
-    w.set(s.facenum, face);
-    if (count == 9999) {
-      w.set(framing, *slot, 0);
+    const bool end = count == 9999;
+    merged->set(*slot, end ? 0 : count);
+    if (end) {
+      merged->stage(w, framing);
+      w.set(s.facenum, face);
       return;
     }
-    w.set(framing, *slot, count);
   }
 }
 

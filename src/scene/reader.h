@@ -3,6 +3,9 @@
 // open file, and the transformation script.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +48,39 @@ class SceneWrites {
   std::vector<std::pair<double*, double>> ops_;
   std::vector<SlotWrite> slotOps_;
   std::vector<std::string> notes_;
+};
+
+// The counts a framing list sets, merged per face slot while the list is read, the last value
+// of a slot winning, and staged once when the list ends: a list costs one write per slot it
+// touches, however many records it has. Slots are kept by their place in the steps of ten
+// (slot 10k + r at [r][k]), so that a cube-row range from a whole number is one run of one row.
+class FramingWrites {
+ public:
+  // Slot in 0..10000.
+  void set(long slot, double v) {
+    const auto r = static_cast<std::size_t>(slot % 10), k = static_cast<std::size_t>(slot / 10);
+    value_[r][k] = v;
+    touched_[r][k] = 1;
+  }
+  // Slots first, first + 10, ... last (both in 0..10000, first % 10 == last % 10).
+  void setRun(long first, long last, double v) {
+    const auto r = static_cast<std::size_t>(first % 10);
+    const auto k0 = static_cast<std::ptrdiff_t>(first / 10);
+    const auto k1 = static_cast<std::ptrdiff_t>(last / 10) + 1;
+    std::fill(value_[r].begin() + k0, value_[r].begin() + k1, v);
+    std::fill(touched_[r].begin() + k0, touched_[r].begin() + k1, char{1});
+  }
+  // One staged write per slot touched, in the order of the slots.
+  void stage(SceneWrites& w, Slots& counts) const {
+    for (std::size_t slot = 0; slot <= kFaceSlots; ++slot) {
+      if (touched_[slot % 10][slot / 10]) w.set(counts, slot, value_[slot % 10][slot / 10]);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kColumns = kFaceSlots / 10 + 1;
+  std::array<std::array<double, kColumns>, 10> value_{};
+  std::array<std::array<char, kColumns>, 10> touched_{};
 };
 
 // What a load clears before its writes are made: the whole store (clearscene), or only the
@@ -103,7 +139,8 @@ void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int 
 
 // A framing list of face, count pairs into `framing` (framing1 or framing2), up to the end
 // pair (count 9999), which sets the count of its own face to 0. Each face read goes to
-// facenum. A face outside 0..10000 is a fault naming `list`.
+// facenum, so the end pair's face is left there. A face outside 0..10000 is a fault naming
+// `list`. The writes are merged per face slot (FramingWrites).
 void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,
                       const char* list);
 
