@@ -1,0 +1,2 @@
+// A platform header, included from above by a relative path: allowed.
+#pragma once

@@ -1,0 +1,2 @@
+// A header beside its includer, included by its bare name: allowed.
+#pragma once

@@ -1,0 +1,3 @@
+// A window header that the engine files above reach for.
+#pragma once
+#include "../platform/forms.h"
