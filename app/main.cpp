@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pages.h"
 #include "platform/qt/qtfrontend.h"
 #include "program.h"
 
@@ -73,6 +74,7 @@ void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& mes
 }  // namespace
 
 int main(int argc, char** argv) {
+  gp::pages::keepFreedHeap();
   if (const std::string why = noDisplay(argc, argv); !why.empty()) {
     std::fprintf(stderr, "girderpanel: no display to show the windows on (%s); %s\n",
                  why.c_str(), kInstead);

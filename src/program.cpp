@@ -20,7 +20,7 @@ namespace gp {
 Program::Program(std::filesystem::path workFolder) : Program(std::move(workFolder), Options{}) {}
 
 Program::Program(std::filesystem::path workFolder, Options options)
-    : Desktop(std::move(workFolder)), options_(options) {}
+    : Desktop(std::move(workFolder), options.spares), options_(options) {}
 
 Program::~Program() = default;
 

@@ -19,6 +19,9 @@ class Program final : public Desktop {
   // The program started with --tools: it has the Tools window, shown beside the main window.
   struct Options {
     bool tools = false;
+    // Kept blocks of programs made one after another in one process; they must outlive the
+    // program.
+    pages::Spares* spares = nullptr;
   };
   explicit Program(std::filesystem::path workFolder = std::filesystem::current_path());
   Program(std::filesystem::path workFolder, Options options);

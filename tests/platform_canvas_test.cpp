@@ -216,19 +216,30 @@ TEST(Framebuffer, LinesOutToFloatRangeDrawTheirVisiblePartExactly) {
 
 TEST(Framebuffer, ALineSetsTheSamePixelsFromEitherEnd) {
   // What lets a line drawn the other way round count as a repeat: out to 2^120, where lines
-  // are drawn exactly, both directions set the same pixels, clipped or not.
+  // are drawn exactly, both directions set the same pixels, clipped or not. One pair of
+  // areas a size serves every case: each line is drawn in ink one way on the first and the
+  // other way on the second, compared whole, and drawn again in paper, which takes each back
+  // to blank as long as the two agree.
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> unit(-1, 1);
   const double scales[] = {8, 600, 1e4, 0x1p29, 0x1p52, 0x1p60, 1e20, 0x1p100, 0x1p119};
   const std::pair<int, int> areas[] = {{897, 581}, {61, 97}, {1, 7}};
+  std::vector<std::pair<Framebuffer, Framebuffer>> pairs;
+  for (auto [w, h] : areas) pairs.emplace_back(Framebuffer(w, h, kPaper), Framebuffer(w, h, kPaper));
   for (int n = 0; n < 3000; ++n) {
     const auto [w, h] = areas[n % 3];
+    auto& [there, back] = pairs[n % 3];
     float c[4];
     for (float& v : c) v = float(w / 2.0 + unit(rng) * scales[rng() % 9]);
     if (n % 7 == 0) c[3] = c[1];  // level lines
     if (n % 11 == 0) c[2] = c[0] + (c[3] - c[1]);  // diagonals
-    ASSERT_EQ(show(drawn(w, h, c[0], c[1], c[2], c[3])), show(drawn(w, h, c[2], c[3], c[0], c[1])))
-        << c[0] << "," << c[1] << " - " << c[2] << "," << c[3] << " in " << w << " x " << h;
+    there.line(c[0], c[1], c[2], c[3], kInk);
+    back.line(c[2], c[3], c[0], c[1], kInk);
+    ASSERT_TRUE(there.pixels() == back.pixels())
+        << show(inked(there)) << " against " << show(inked(back)) << " for " << c[0] << ","
+        << c[1] << " - " << c[2] << "," << c[3] << " in " << w << " x " << h;
+    there.line(c[0], c[1], c[2], c[3], kPaper);
+    back.line(c[2], c[3], c[0], c[1], kPaper);
   }
 }
 

@@ -1,11 +1,12 @@
-// Large blocks in whole pages: zeroed blocks read as zeros however often they are taken again,
-// prepared blocks can be written whole, and what is given back is reused or unmapped
-// without touching another block.
+// Large blocks in whole pages and from the heap: zeroed blocks read as zeros however often they
+// are taken again, prepared blocks can be written whole and large ones are aligned, and a
+// block given back leaves the others as they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/pages.h"
@@ -13,16 +14,7 @@
 namespace {
 
 namespace pages = gp::pages;
-
-// Blocks taken as pages for the length of a test, as in a program outside the address checker.
-struct AsPages {
-  AsPages() { pages::takeFromPages(true); }
-  ~AsPages() {
-#if defined(__SANITIZE_ADDRESS__)
-    pages::takeFromPages(false);
-#endif
-  }
-};
+using pages::Source;
 
 bool allZero(const void* block, std::size_t bytes) {
   const auto* b = static_cast<const unsigned char*>(block);
@@ -32,56 +24,84 @@ bool allZero(const void* block, std::size_t bytes) {
 // Sizes from the heap, small and large page blocks, and a block of large pages and a bit.
 const std::size_t kSizes[] = {100, pages::kPagedBlock - 1, pages::kPagedBlock, 80008,
                               (1u << 20) - 8, 1u << 20, 897u * 581 * 4, (2u << 20) + 4096};
+// Both sources are tried in every build: pages are what a program outside the address checker
+// takes, the heap what it takes under it.
+const Source kSources[] = {Source::Pages, Source::Heap};
 
 TEST(Pages, ZeroedBlocksAreZerosEachTimeTheyAreTaken) {
-  AsPages asPages;
-  for (std::size_t bytes : kSizes) {
-    for (int round = 0; round < 3; ++round) {
-      void* block = pages::zeroed(bytes);
-      ASSERT_TRUE(allZero(block, bytes)) << bytes << " bytes, round " << round;
-      std::memset(block, 0x5a, bytes);  // given back dirty: the next one must be zeros again
-      pages::releaseZeroed(block, bytes);
+  for (Source from : kSources) {
+    for (std::size_t bytes : kSizes) {
+      for (int round = 0; round < 3; ++round) {
+        void* block = pages::zeroed(bytes, from);
+        ASSERT_TRUE(allZero(block, bytes)) << bytes << " bytes, round " << round;
+        std::memset(block, 0x5a, bytes);  // given back dirty: the next one must be zeros again
+        pages::releaseZeroed(block, bytes, from);
+      }
     }
   }
 }
 
-TEST(Pages, PreparedBlocksHoldWhatIsWrittenAndLargeOnesAreAligned) {
-  AsPages asPages;
-  std::vector<std::pair<unsigned char*, std::size_t>> held;
-  for (std::size_t bytes : kSizes) {
-    auto* block = static_cast<unsigned char*>(pages::prepared(bytes));
-    if (bytes >= (1u << 20)) {
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (2u << 20), 0u);
+TEST(Pages, PreparedBlocksHoldWhatIsWrittenAndLargePagedOnesAreAligned) {
+  for (Source from : kSources) {
+    std::vector<std::pair<unsigned char*, std::size_t>> held;
+    for (std::size_t bytes : kSizes) {
+      auto* block = static_cast<unsigned char*>(pages::prepared(bytes, from));
+      if (from == Source::Pages && bytes >= (1u << 20)) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (2u << 20), 0u) << bytes;
+      }
+      std::memset(block, static_cast<int>(bytes % 251), bytes);
+      held.emplace_back(block, bytes);
     }
-    std::memset(block, static_cast<int>(bytes % 251), bytes);
-    held.emplace_back(block, bytes);
+    // Every block still holds its own bytes once all are out.
+    for (auto [block, bytes] : held) {
+      const auto want = static_cast<unsigned char>(bytes % 251);
+      EXPECT_TRUE(std::all_of(block, block + bytes, [&](unsigned char c) { return c == want; }))
+          << bytes;
+    }
+    for (auto [block, bytes] : held) pages::releasePrepared(block, bytes, from);
   }
-  // Every block still holds its own bytes once all are out.
-  for (auto [block, bytes] : held) {
-    const auto want = static_cast<unsigned char>(bytes % 251);
-    EXPECT_TRUE(std::all_of(block, block + bytes, [&](unsigned char c) { return c == want; }))
-        << bytes;
-  }
-  for (auto [block, bytes] : held) pages::releasePrepared(block, bytes);
 }
 
-TEST(Pages, MoreThanTheKeptBoundIsGivenBackWithoutHarmToTheRest) {
-  AsPages asPages;
-  constexpr std::size_t kBytes = 4u << 20;  // 40 blocks: more than the kept bound
-  std::vector<unsigned char*> blocks;
-  for (int i = 0; i < 40; ++i) {
-    blocks.push_back(static_cast<unsigned char*>(pages::zeroed(kBytes)));
-    blocks.back()[kBytes - 1] = static_cast<unsigned char>(i);
+TEST(Pages, ABlockGivenBackLeavesTheOthersWhole) {
+  // Prepared blocks of large pages are mapped past their length: a release that unmapped one
+  // page too many, or too few, would take a neighbour with it or leak the rest.
+  for (std::size_t bytes : {std::size_t{4} << 20, (std::size_t{2} << 20) + 4096}) {
+    std::vector<unsigned char*> blocks;
+    for (int i = 0; i < 12; ++i) {
+      blocks.push_back(static_cast<unsigned char*>(pages::prepared(bytes, Source::Pages)));
+      std::memset(blocks.back(), i + 1, bytes);
+    }
+    for (int i = 0; i < 12; i += 2) pages::releasePrepared(blocks[i], bytes, Source::Pages);
+    for (int i = 1; i < 12; i += 2) {
+      EXPECT_EQ(blocks[i][0], i + 1);
+      EXPECT_EQ(blocks[i][bytes - 1], i + 1);
+    }
+    for (int i = 1; i < 12; i += 2) pages::releasePrepared(blocks[i], bytes, Source::Pages);
   }
-  for (int i = 0; i < 40; i += 2) pages::releaseZeroed(blocks[i], kBytes);
-  for (int i = 1; i < 40; i += 2) {
-    EXPECT_EQ(blocks[i][kBytes - 1], i);
-    EXPECT_EQ(blocks[i][0], 0);
+}
+
+// Spares keep paged blocks up to their bound, give one back only for its own size, zeroed,
+// and unmap what they still keep when they end.
+TEST(Pages, SparesKeepUpToTheirBoundAndGiveBackBySize) {
+  constexpr std::size_t kBytes = 64 * 1024;
+  pages::Spares spares(3 * kBytes);
+  std::vector<void*> blocks;
+  for (int i = 0; i < 4; ++i) {
+    blocks.push_back(pages::zeroed(kBytes, Source::Pages));
+    std::memset(blocks.back(), 0x77, kBytes);
   }
-  for (int i = 1; i < 40; i += 2) pages::releaseZeroed(blocks[i], kBytes);
-  void* again = pages::zeroed(kBytes);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(spares.keep(blocks[i], kBytes));
+  EXPECT_FALSE(spares.keep(blocks[3], kBytes));  // past the bound: the owner gives it back
+  pages::releaseZeroed(blocks[3], kBytes, Source::Pages);
+  EXPECT_EQ(spares.kept(), 3 * kBytes);
+
+  EXPECT_EQ(spares.take(kBytes / 2), nullptr);  // no block of that size: taken anew
+  void* again = spares.take(kBytes);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again == blocks[0] || again == blocks[1] || again == blocks[2]);
   EXPECT_TRUE(allZero(again, kBytes));
-  pages::releaseZeroed(again, kBytes);
+  EXPECT_EQ(spares.kept(), 2 * kBytes);
+  EXPECT_TRUE(spares.keep(again, kBytes));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mainwindow/tarvel.h"
 #include "program.h"
 #include "render/painter.h"
+#include "platform/pages.h"
 #include "scene/scene.h"
+#include "state/store.h"
 #include "session.h"
 #include "testutil.h"
 
@@ -267,4 +270,56 @@ TEST(Modes, ModeA1SilencesLaterWirePaintsUntilModeA2) {
   gp::modea2(p->engine());
   ASSERT_TRUE(placePost());
   EXPECT_NE(p->tarvel().viewport.image.pixels(), before);
+}
+
+// Rows carved from one block: zeros, apart from one another, a row with no room left a block
+// of its own; a copied struct owns its rows and a moved one keeps its values.
+TEST(SlotBlock, RowsAreApartAndCopiesOwnTheirRows) {
+  gp::SlotBlock block(gp::SlotBlock::roomFor(3, 100), nullptr, gp::pages::Source::Pages);
+  std::vector<gp::Slots> rows;
+  for (int i = 0; i < 4; ++i) rows.push_back(block.row(100, 50));
+  const double* first = rows[0].data();
+  EXPECT_EQ(rows[1].data(), first + 104);  // on the next whole cache line
+  EXPECT_EQ(rows[2].data(), first + 208);
+  EXPECT_TRUE(rows[3].data() < first || rows[3].data() >= first + 312);  // no room: its own
+  for (auto& r : rows) {
+    EXPECT_TRUE(std::all_of(r.begin(), r.end(), [](double v) { return v == 0; }));
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(i + 1);
+  }
+  EXPECT_EQ(rows[1][0], 1);
+  EXPECT_EQ(rows[0][99], 100);
+  gp::Slots copy = rows[1];
+  copy[0] = -1;
+  EXPECT_EQ(rows[1][0], 1);
+  EXPECT_NE(copy.data(), rows[1].data());
+
+  gp::SceneStore a;
+  a.xw[5] = 1;
+  a.lineend[20000] = 3;
+  gp::SceneStore b = a;
+  b.xw[5] = 2;
+  EXPECT_EQ(a.xw[5], 1);
+  EXPECT_TRUE(b.lineend == a.lineend);
+  gp::SceneStore c = std::move(b);
+  EXPECT_EQ(c.xw[5], 2);
+  c = a;
+  EXPECT_TRUE(c == a);
+}
+
+// A program's blocks kept by spares that outlive it: the next program takes them zeroed again.
+TEST(SlotBlock, AProgramMadeAgainTakesTheBlocksTheOneBeforeGaveBack) {
+  gp::pages::Spares spares;
+  const double* rows = nullptr;
+  {
+    gp::SlotBlock block(gp::SlotBlock::roomFor(2, 5000), &spares, gp::pages::Source::Pages);
+    gp::Slots row = block.row(5000, 10);
+    rows = row.data();
+    row[4999] = 7;
+  }
+  EXPECT_EQ(spares.kept(), gp::SlotBlock::roomFor(2, 5000) * sizeof(double));
+  gp::SlotBlock again(gp::SlotBlock::roomFor(2, 5000), &spares, gp::pages::Source::Pages);
+  gp::Slots row = again.row(5000, 10);
+  EXPECT_EQ(row.data(), rows);
+  EXPECT_EQ(row[4999], 0);
+  EXPECT_EQ(spares.kept(), 0u);
 }

@@ -1,29 +1,68 @@
 // Large blocks of memory taken from the system in whole pages. A fresh page costs a trap on
 // its first touch, which on some machines outweighs writing it: a block that may stay mostly
 // untouched is left to fault page by page, a block about to be written whole is made at once.
-// A block given back is kept for the next block of its size, up to a bound.
 #pragma once
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace gp::pages {
 
 // At least this many bytes are taken as pages; smaller blocks come from the heap.
 constexpr std::size_t kPagedBlock = 8192;
 
+// Where large blocks come from.
+enum class Source { Heap, Pages };
+// Pages, but the heap under the address checker, which watches the bounds of heap blocks.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr Source kLargeBlocks = Source::Heap;
+#else
+constexpr Source kLargeBlocks = Source::Pages;
+#endif
+
 // `bytes` of zeros; a page costs nothing until written. Throws std::bad_alloc.
-void* zeroed(std::size_t bytes);
+void* zeroed(std::size_t bytes, Source from = kLargeBlocks);
 // `bytes` made at once, in large pages where the system offers them, for a block about to be
 // written whole; its contents are unspecified. Throws std::bad_alloc.
-void* prepared(std::size_t bytes);
-// Whether large blocks are taken as pages: by default yes, but under the address checker,
-// which watches the bounds of heap blocks. For tests of both ways; change it only while no
-// block is out.
-void takeFromPages(bool pages);
-// Give back a block of the size it was taken with.
-void releaseZeroed(void* block, std::size_t bytes) noexcept;
-void releasePrepared(void* block, std::size_t bytes) noexcept;
+void* prepared(std::size_t bytes, Source from = kLargeBlocks);
+// Give back a block of the size, and from the source, it was taken with.
+void releaseZeroed(void* block, std::size_t bytes, Source from = kLargeBlocks) noexcept;
+void releasePrepared(void* block, std::size_t bytes, Source from = kLargeBlocks) noexcept;
+
+// Zeroed blocks of pages given back, kept for the next block of the same size, up to a bound:
+// for a caller that makes programs one after another in one process, whose blocks would
+// otherwise be mapped, faulted in and unmapped again each time. Its owner passes it where
+// blocks are taken and keeps it alive as long as any of them; what it keeps goes back to the
+// system when it ends. One thread at a time.
+class Spares {
+ public:
+  explicit Spares(std::size_t bound = std::size_t{64} << 20) : bound_(bound) {}
+  ~Spares();
+  Spares(const Spares&) = delete;
+  Spares& operator=(const Spares&) = delete;
+
+  // A kept block of `bytes`, zeroed again; nullptr when none is kept.
+  void* take(std::size_t bytes);
+  // Keeps a paged block of `bytes` taken with `zeroed`; false, and nothing kept, when that
+  // would pass the bound.
+  [[nodiscard]] bool keep(void* block, std::size_t bytes);
+  // The bytes kept.
+  std::size_t kept() const { return kept_; }
+
+ private:
+  struct Block {
+    void* block;
+    std::size_t bytes;
+  };
+  std::size_t bound_, kept_ = 0;
+  std::vector<Block> blocks_;
+};
+
+// Tells the heap of this process to keep what is given back, up to a bound, rather than return
+// it to the system and fault it in again: loads build large temporary lists again and again.
+// It changes the whole process's heap, so an executable's main calls it, once, first.
+void keepFreedHeap();
 
 // A block of `n` T, prepared as above: for a vector that is filled as soon as it is sized.
 template <class T>

@@ -25,7 +25,11 @@ struct RecordTable {
   static constexpr int kRows = 2 * kFileLimit;  // rows 1..kRows
 
   using Column = Slots;
-  static Column column() { return Column(kRows + 1, kRows); }
+  static constexpr std::size_t kColumns = 19;
+  static constexpr std::size_t kRoom = SlotBlock::roomFor(kColumns, kRows + 1);
+  explicit RecordTable(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  SlotBlock block{kRoom};
+  Column column() { return block.row(kRows + 1, kRows); }
 
   std::vector<std::string> reckind = std::vector<std::string>(kRows + 1);
   Column recelemno = column();
@@ -51,6 +55,8 @@ struct RunFile {
 };
 
 struct FileReaderState {
+  explicit FileReaderState(pages::Spares* spares = nullptr) : table(spares) {}
+
   // The first file of the last girder+panel run (or the design file that "Delete file"
   // removed last) and its second file, or the file of the last single-file run.
   std::string designfile1, designfile2;

@@ -1,6 +1,7 @@
 #include "state/store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "platform/pages.h"
@@ -13,15 +14,66 @@ long component(double v) { return static_cast<long>(std::clamp(roundHalfEven(v),
 
 }  // namespace
 
+SlotBlock::SlotBlock(std::size_t doubles, pages::Spares* spares, pages::Source from) {
+  if (from != pages::Source::Pages || doubles == 0) return;
+  const std::size_t bytes = doubles * sizeof(double);
+  void* block = spares ? spares->take(bytes) : nullptr;
+  base_ = static_cast<double*>(block ? block : pages::zeroed(bytes, pages::Source::Pages));
+  capacity_ = doubles;
+  spares_ = spares;
+}
+
+void SlotBlock::release() noexcept {
+  if (!base_) return;
+  const std::size_t bytes = capacity_ * sizeof(double);
+  if (!spares_ || !spares_->keep(base_, bytes)) {
+    pages::releaseZeroed(base_, bytes, pages::Source::Pages);
+  }
+  base_ = nullptr;
+}
+
+SlotBlock::~SlotBlock() { release(); }
+
+SlotBlock::SlotBlock(SlotBlock&& other) noexcept
+    : base_(std::exchange(other.base_, nullptr)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      used_(std::exchange(other.used_, 0)),
+      spares_(other.spares_) {}
+
+SlotBlock& SlotBlock::operator=(SlotBlock&& other) noexcept {
+  if (this != &other) {
+    release();
+    base_ = std::exchange(other.base_, nullptr);
+    capacity_ = std::exchange(other.capacity_, 0);
+    used_ = std::exchange(other.used_, 0);
+    spares_ = other.spares_;
+  }
+  return *this;
+}
+
+Slots SlotBlock::row(std::size_t size, std::size_t split) {
+  // Rows start on a whole cache line.
+  const std::size_t taken = roomFor(1, std::max<std::size_t>(size, 1));
+  if (capacity_ - used_ < taken) return Slots(size, split);
+  double* at = base_ + used_;
+  used_ += taken;
+  return Slots(size, split, at);
+}
+
 Slots::Slots(std::size_t size, std::size_t split)
     : size_(size), split_(split), data_(zeroedRow(size)) {}
+
+Slots::Slots(std::size_t size, std::size_t split, double* storage)
+    : size_(size), split_(split), data_(storage, Free{0}) {}
 
 std::unique_ptr<double[], Slots::Free> Slots::zeroedRow(std::size_t size) {
   const std::size_t bytes = std::max<std::size_t>(size, 1) * sizeof(double);
   return {static_cast<double*>(pages::zeroed(bytes)), Free{bytes}};
 }
 
-void Slots::Free::operator()(double* p) const { pages::releaseZeroed(p, bytes); }
+void Slots::Free::operator()(double* p) const {
+  if (bytes > 0) pages::releaseZeroed(p, bytes);
+}
 
 Slots::Slots(const Slots& other) : Slots(other.size_, other.split_) { *this = other; }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pages.h"
+
 namespace gp {
 
 constexpr int kPointSlots = 10000;  // slots 0..10000
@@ -49,6 +51,44 @@ struct StartDone {
   static constexpr double Yes = 1;
 };
 
+class Slots;
+
+// One zeroed block of pages that the rows of a struct are carved from, one after another, so
+// that its many rows cost one mapping to make and one to give back. A row carved from it
+// points into it: the block is declared before the rows and so outlives them. A row the block
+// has no room for, and every row under the address checker (which watches each row's bounds
+// only when each is a block of its own), is a block of its own. A copy of a struct has rows
+// of its own: a copied block holds nothing.
+class SlotBlock {
+ public:
+  // Room for `doubles` values, taken from `from` (from the heap it holds nothing); with
+  // `spares`, taken from those and given back to them where they have room.
+  explicit SlotBlock(std::size_t doubles, pages::Spares* spares = nullptr,
+                     pages::Source from = pages::kLargeBlocks);
+  // The room `rows` rows of `size` slots take.
+  static constexpr std::size_t roomFor(std::size_t rows, std::size_t size) {
+    return rows * ((size + 7) / 8 * 8);
+  }
+  ~SlotBlock();
+  SlotBlock(const SlotBlock&) noexcept {}
+  SlotBlock& operator=(const SlotBlock&) noexcept { return *this; }
+  SlotBlock(SlotBlock&& other) noexcept;
+  SlotBlock& operator=(SlotBlock&& other) noexcept;
+
+  // A row of `size` slots, as Slots(size, split) makes, carved from the block where it has
+  // room.
+  Slots row(std::size_t size, std::size_t split);
+
+  friend bool operator==(const SlotBlock&, const SlotBlock&) { return true; }
+
+ private:
+  void release() noexcept;
+
+  double* base_ = nullptr;
+  std::size_t capacity_ = 0, used_ = 0;
+  pages::Spares* spares_ = nullptr;
+};
+
 // A fixed row of slots 0 .. size - 1, each 0 until written. It knows how far the writes
 // since its last clear reach, so that clears and scans stop at the highest slot in use:
 // every write goes through the non-const subscript, which counts as one; reading through a
@@ -62,6 +102,8 @@ class Slots {
   using const_iterator = const double*;
 
   Slots(std::size_t size, std::size_t split);
+  // A row in `storage` (zeros, `size` of them), which outlives it.
+  Slots(std::size_t size, std::size_t split, double* storage);
   Slots(const Slots& other);
   Slots& operator=(const Slots& other);
   Slots(Slots&& other) noexcept;
@@ -90,7 +132,8 @@ class Slots {
   friend bool operator==(const Slots& a, const std::vector<double>& b);
 
  private:
-  // A row is zeroed pages, which cost nothing until a slot on them is written.
+  // A row is zeroed pages, which cost nothing until a slot on them is written. A row in
+  // another's storage (no bytes of its own) frees nothing.
   struct Free {
     std::size_t bytes = 0;
     void operator()(double* p) const;
@@ -117,7 +160,14 @@ class Slots {
 // The point and face slots that a load clears are 1..7000; cubecol is cleared 1..700.
 struct SceneStore {
   using Slots = gp::Slots;
-  static Slots points() { return Slots(kPointSlots + 2, kClearedSlots); }  // 0..10000, up point
+  static constexpr std::size_t kPointRow = kPointSlots + 2;  // 0..10000, the up point
+  static constexpr std::size_t kPointRows = 30, kLineRows = 2;
+  static constexpr std::size_t kRoom =
+      SlotBlock::roomFor(kPointRows, kPointRow) + SlotBlock::roomFor(kLineRows, kLineSlots + 1);
+  // Its rows' block taken from `spares` where they have one.
+  explicit SceneStore(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  SlotBlock block{kRoom};
+  Slots points() { return block.row(kPointRow, kClearedSlots); }
 
   // Point slots: loaded, working, clip anchor, projection results, screen position.
   Slots xorig = points(), yorig = points(), zorig = points();
@@ -128,8 +178,8 @@ struct SceneStore {
   Slots sx = points(), sy = points();
 
   // Lines: the point slots of their two ends.
-  Slots linestart = Slots(kLineSlots + 1, kClearedSlots);
-  Slots lineend = Slots(kLineSlots + 1, kClearedSlots);
+  Slots linestart = block.row(kLineSlots + 1, kClearedSlots);
+  Slots lineend = block.row(kLineSlots + 1, kClearedSlots);
 
   // Line groups 1..10 (index 0 unused): grpn[g] is the count of group g, grpcol[g] its wire
   // colour (a palette index); grpfirst, grplast 0..255, 1..10 built by linegroups.
@@ -143,7 +193,7 @@ struct SceneStore {
   Slots facekind = points(), faceturn = points(), faceside = points();
 
   // Per cube number.
-  Slots cubeturn = points(), cubecol = Slots(kPointSlots + 2, kCubeColCleared);
+  Slots cubeturn = points(), cubecol = block.row(kPointRow, kCubeColCleared);
 
   // Reader working values.
   double cubept1 = 0, cubept2 = 0, facenum = 0;

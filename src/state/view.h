@@ -67,7 +67,11 @@ struct ViewState {
 
 struct PainterScratch {
   using FaceSlots = Slots;
-  static FaceSlots faces() { return FaceSlots(kFaceSlots + 1, kFaceSlots); }
+  static constexpr std::size_t kFaceRows = 6;
+  static constexpr std::size_t kRoom = SlotBlock::roomFor(kFaceRows, kFaceSlots + 1);
+  explicit PainterScratch(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  SlotBlock block{kRoom};
+  FaceSlots faces() { return block.row(kFaceSlots + 1, kFaceSlots); }
 
   // Per face slot: corner distances from the eye and the sort key.
   FaceSlots dista = faces(), distb = faces(), distc = faces(), distd = faces();

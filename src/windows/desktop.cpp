@@ -17,8 +17,11 @@ class Desktop::MainWindowLink : public EngineWindow {
   Desktop& d_;
 };
 
-Desktop::Desktop(std::filesystem::path workFolder)
+Desktop::Desktop(std::filesystem::path workFolder, pages::Spares* spares)
     : work(std::move(workFolder)),
+      scene(spares),
+      paint(spares),
+      reader(spares),
       link_(std::make_unique<MainWindowLink>(*this)),
       engine_{scene, place, view, paint, tool, curves, reader, file1, report, work, *link_} {}
 

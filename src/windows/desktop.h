@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/itemstream.h"
+#include "platform/pages.h"
 #include "state/curves.h"
 #include "state/readerstate.h"
 #include "state/store.h"
@@ -28,7 +29,8 @@ class Toolbox;
 
 class Desktop : public forms::Application {
  public:
-  explicit Desktop(std::filesystem::path workFolder);
+  // With `spares`, the state's large blocks are taken from them and given back to them.
+  explicit Desktop(std::filesystem::path workFolder, pages::Spares* spares = nullptr);
   ~Desktop() override;
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver.h"
+#include "platform/pages.h"
 #include "program.h"
 #include "script.h"
 
@@ -37,6 +38,7 @@ int runWithQt(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gp::pages::keepFreedHeap();
   std::optional<gpscript::Invocation> invocation = gpscript::parseArguments(argc, argv);
   if (!invocation) return gpscript::kRefused;
   if (invocation->qt) return runWithQt(argv);

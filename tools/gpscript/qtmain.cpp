@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "driver.h"
+#include "platform/pages.h"
 #include "qtactions.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
+  gp::pages::keepFreedHeap();
   std::optional<gpscript::Invocation> invocation = gpscript::parseArguments(argc, argv);
   if (!invocation) return gpscript::kRefused;
   return gpscript::runInvocation(*invocation, [&](gp::Program& program, std::istream& in) {
