@@ -52,8 +52,9 @@ int appendUnderLimit(const fs::path& path, std::uintmax_t room) {
   gp::Outcome appended = gp::appendRecord(path, kBeam);
   if (appended.ok()) return 1;
   // Named as the user finds it, never by where the working folder lies.
-  const bool named = appended.why().find("designs/" + path.filename().string()) != std::string::npos &&
-                     appended.why().find(path.parent_path().string()) == std::string::npos;
+  const std::string& why = appended.why();
+  const bool named = why.find("designs/" + path.filename().string()) != std::string::npos &&
+                     why.find(path.parent_path().string()) == std::string::npos;
   return appended.leftUnchanged() && named ? 0 : 2;
 }
 

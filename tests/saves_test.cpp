@@ -279,11 +279,32 @@ TEST(Saves, TheFinishedFileKeepsTheEarlierBytesBeyondTheNewRecords) {
     s.save(c.target);
     EXPECT_TRUE(s.p->report.messages().empty());
     const std::string after = s.dir.read(c.target.file);
-    const std::size_t kept = c.earlier && c.earlier->size() > c.written ? c.earlier->size() : c.written;
+    const std::size_t kept =
+        c.earlier && c.earlier->size() > c.written ? c.earlier->size() : c.written;
     ASSERT_EQ(after.size(), kept);
     if (c.earlier && kept > c.written) {
       EXPECT_TRUE(after.substr(c.written) == c.earlier->substr(c.written));
     }
     EXPECT_EQ(s.files(folderOf(c.target)), folder);
+  }
+}
+
+// The working folder's own folders may be symlinks the user set up: only the file's own entry
+// must be a regular file, so both saves go into the folder the link leads to.
+TEST(Saves, AFolderThatIsASymlinkIsTheUsersOwnLayout) {
+  const Target palette{Save::Palette, "mine", "pals/mine.pal"};
+  const Target capture{Save::RunLength, "pic.rle", "caps/pic.rle"};
+  for (const Target& target : {palette, capture}) {
+    SCOPED_TRACE(target.what());
+    Session s;
+    gptest::WorkDir elsewhere;
+    const fs::path folder = s.dir.path(folderOf(target));
+    fs::rename(folder, elsewhere.path("kept"));
+    fs::create_directory_symlink(elsewhere.path("kept"), folder);
+    s.save(target);
+    EXPECT_TRUE(s.p->report.messages().empty()) << s.reports();
+    EXPECT_TRUE(fs::is_symlink(folder));
+    EXPECT_EQ(fs::file_size(elsewhere.path("kept") / fs::path(target.file).filename()),
+              target.save == Save::Palette ? kPaletteBytes : kRunLengthBytes);
   }
 }
