@@ -13,6 +13,7 @@
 
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "program.h"
 #include "scene/scene.h"
@@ -331,6 +332,44 @@ TEST(PaletteEditor, SaveAndLoadByNameThroughThePrompt) {
   EXPECT_EQ(s.entry(3), (std::array<double, 3>{11, 22, 33}));
   // Nothing is repainted.
   EXPECT_EQ(s.t().viewport.image.pixels(), picture);
+}
+
+// A typed name is the palette file's name when it ends in ".pal" (in any case); otherwise
+// ".pal" is added. The load finds what the save wrote under the same typed name.
+TEST(PaletteEditor, TypedNamesNameTheFileAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* file;
+  } cases[] = {
+      {"mine", "mine.pal"},         {"mine.pal", "mine.pal"},
+      {"Mine.PAL", "Mine.PAL"},     {"mine.Pal", "mine.Pal"},
+      {"mine.pal.pal", "mine.pal.pal"}, {".pal", ".pal"},
+      {"mine.pa", "mine.pa.pal"},   {"minepal", "minepal.pal"},
+      {"mine.pal ", "mine.pal .pal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Session s;
+    std::vector<std::string> pals = gp::listRegularFiles(s.dir.path("pals"));
+    pals.push_back(c.file);
+    std::sort(pals.begin(), pals.end());
+    s.p->scene.palr[3] = 11;
+    gp::palsaveask(*s.p);
+    s.box("palnamebox") = c.typed;
+    gp::palsavego(*s.p);
+    EXPECT_TRUE(s.p->report.messages().empty());
+    EXPECT_EQ(gp::listRegularFiles(s.dir.path("pals")), pals);
+    EXPECT_EQ(s.dir.read(std::string("pals/") + c.file).size(), 236u * 8);
+
+    s.p->scene.palr[3] = 0;
+    s.p->scene.palname = "standard";
+    gp::palloadask(*s.p);
+    s.box("palnamebox") = c.typed;
+    gp::palloadgo(*s.p);
+    EXPECT_TRUE(s.p->report.messages().empty());
+    EXPECT_EQ(s.p->scene.palname, c.typed);
+    EXPECT_EQ(s.p->scene.palr[3], 11);
+  }
 }
 
 TEST(PaletteEditor, AFailedSaveOrLoadKeepsTheNameAndThePrompt) {

@@ -41,8 +41,7 @@ TEST(Palette, RecordFiveBlueIsDrawnAs16711680) {
   dir.write("pals/main.pal", pal.text());
   auto p = gptest::makeProgram(dir);
   p->scene.palname = "main";
-  getpalette(p->engine());
-  EXPECT_TRUE(p->report.messages().empty());
+  ASSERT_TRUE(getpalette(p->engine()).ok());
   EXPECT_EQ(p->scene.palb[5], 255);
   EXPECT_EQ(p->scene.palg[5], 0);
   EXPECT_EQ(p->scene.palr[5], 0);
@@ -57,7 +56,7 @@ TEST(Palette, LoadFillsEntriesOneTo236Only) {
   p->scene.palr[0] = 11;
   p->scene.palr[237] = 12;
   p->scene.palb[256] = 13;
-  getpalette(p->engine());
+  ASSERT_TRUE(getpalette(p->engine()).ok());
   EXPECT_EQ(p->scene.palr[0], 11);
   EXPECT_EQ(p->scene.palr[237], 12);
   EXPECT_EQ(p->scene.palb[256], 13);
@@ -75,7 +74,7 @@ TEST(Palette, ComponentsAreKeptAsReadAndHeldToByteRangeWhenDrawn) {
   dir.write("pals/odd.pal", pal.text());
   auto p = gptest::makeProgram(dir);
   p->scene.palname = "odd";
-  getpalette(p->engine());
+  ASSERT_TRUE(getpalette(p->engine()).ok());
   EXPECT_EQ(p->scene.palr[9], 1000);
   EXPECT_EQ(p->scene.palg[9], 300);
   EXPECT_EQ(p->scene.palb[9], -20);
@@ -121,9 +120,11 @@ TEST(Palette, UnreadableFileIsReportedAndPaletteStays) {
     p->scene.palname = c.name;
     p->scene.palr[1] = 42;
     p->scene.palb[236] = 43;
-    getpalette(p->engine());
-    ASSERT_EQ(p->report.messages().size(), 1u) << c.what;
-    EXPECT_NE(p->report.messages()[0].find(c.name), std::string::npos) << c.what;
+    const gp::Outcome loaded = getpalette(p->engine());
+    ASSERT_FALSE(loaded.ok()) << c.what;
+    EXPECT_TRUE(loaded.leftUnchanged()) << c.what;
+    EXPECT_NE(loaded.why().find(c.name), std::string::npos) << loaded.why();
+    EXPECT_EQ(loaded.why().find(dir.root().string()), std::string::npos) << loaded.why();
     EXPECT_EQ(p->scene.palr[1], 42) << c.what;
     EXPECT_EQ(p->scene.palb[236], 43) << c.what;
   }
@@ -135,9 +136,8 @@ TEST(Palette, LoadAndSaveKeepTheFileBytesButZeroTheFirstFields) {
   dir.write("pals/ramp.pal", original.text());
   auto p = gptest::makeProgram(dir);
   p->scene.palname = "ramp";
-  getpalette(p->engine());
-  savepalette(p->engine());
-  EXPECT_TRUE(p->report.messages().empty());
+  ASSERT_TRUE(getpalette(p->engine()).ok());
+  ASSERT_TRUE(savepalette(p->engine()).ok());
   PalBytes expected = original;
   for (int i = 1; i <= 236; ++i) expected.bytes[(i - 1) * 8] = expected.bytes[(i - 1) * 8 + 1] = 0;
   EXPECT_EQ(dir.read("pals/ramp.pal"), expected.text());
@@ -150,8 +150,7 @@ TEST(Palette, SaveWritesRoundedComponentsAndCreatesTheFile) {
   p->scene.palr[1] = 2.5;   // half to even: 2
   p->scene.palg[1] = 3.5;   // 4
   p->scene.palb[236] = -7;
-  savepalette(p->engine());
-  EXPECT_TRUE(p->report.messages().empty());
+  ASSERT_TRUE(savepalette(p->engine()).ok());
   PalBytes expected;
   expected.set(1, 0, 0, 4, 2);
   expected.set(236, 0, -7, 0, 0);
@@ -166,8 +165,10 @@ TEST(Palette, SaveRefusesComponentsOutside16BitsAndWritesNothing) {
     auto p = gptest::makeProgram(dir);
     p->scene.palname = "ramp";
     p->scene.palr[200] = bad;
-    savepalette(p->engine());
-    ASSERT_EQ(p->report.messages().size(), 1u) << bad;
+    const gp::Outcome saved = savepalette(p->engine());
+    ASSERT_FALSE(saved.ok()) << bad;
+    EXPECT_TRUE(saved.leftUnchanged()) << bad;
+    EXPECT_NE(saved.why().find("pals/ramp.pal: entry 200 "), std::string::npos) << saved.why();
     EXPECT_EQ(dir.read("pals/ramp.pal"), original.text()) << bad;
   }
 }

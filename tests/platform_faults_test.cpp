@@ -51,7 +51,10 @@ int appendUnderLimit(const fs::path& path, std::uintmax_t room) {
   limitFileSize(path, room);
   gp::Outcome appended = gp::appendRecord(path, kBeam);
   if (appended.ok()) return 1;
-  const bool named = appended.why().find(path.string()) != std::string::npos;
+  // Named as the user finds it, never by where the working folder lies.
+  const std::string& why = appended.why();
+  const bool named = why.find("designs/" + path.filename().string()) != std::string::npos &&
+                     why.find(path.parent_path().string()) == std::string::npos;
   return appended.leftUnchanged() && named ? 0 : 2;
 }
 
@@ -154,6 +157,7 @@ TEST(NoOpenBlocks, FifosAndSymlinksToThemAreRefusedByName) {
     return std::string();
   };
   const gp::Framebuffer picture(2, 2);
+  const gp::WorkFolder work(dir.root());
   const std::vector<Case> cases{
       {"BMP", "bmps/pipe.bmp", [&] { return gp::readBmp(dir.path("bmps/pipe.bmp")).error; }},
       {"BMP by a symlink", "bmps/link.bmp",
@@ -161,10 +165,12 @@ TEST(NoOpenBlocks, FifosAndSymlinksToThemAreRefusedByName) {
       {"item file", "datah/pipe.txt", [&] { return itemError(dir.path("datah/pipe.txt")); }},
       {"item file by a symlink", "datah/link.txt",
        [&] { return itemError(dir.path("datah/link.txt")); }},
-      {"record file", "pals/pipe.pal",
-       [&] { return gp::RecordFile(dir.path("pals/pipe.pal"), 8, false).error(); }},
-      {"record file to write, by a symlink", "pals/link.pal",
-       [&] { return gp::RecordFile(dir.path("pals/link.pal"), 8, true).error(); }},
+      {"record file", "",
+       [&] { return gp::RecordFile(dir.path("pals/pipe.pal"), 8).error(); }},
+      {"record file by a symlink", "",
+       [&] { return gp::RecordFile(dir.path("pals/link.pal"), 8).error(); }},
+      {"records written in place", "pals/pipe.pal",
+       [&] { return gp::writeRecordsInPlace(work, dir.path("pals/pipe.pal"), {1, 2}).why(); }},
       {"appended record", "designs/girders1.txt",
        [&] { return gp::appendRecord(dir.path("designs/girders1.txt"), kPost).why(); }},
       {"written records", "nonuser/temp.txt",
@@ -174,19 +180,25 @@ TEST(NoOpenBlocks, FifosAndSymlinksToThemAreRefusedByName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string named = dir.path(c.named).string();
     gptest::ChildEnd end = gptest::runInChild([&] {
       const std::string message = c.message();
-      if (message.find(named) == std::string::npos) return 1;
+      // Named as the user finds it, never by where the working folder lies (a record file's
+      // reader gives the reason only; its caller names the file).
+      if (message.find(c.named) == std::string::npos ||
+          message.find(dir.root().string()) != std::string::npos) {
+        return 1;
+      }
       return message.find("a FIFO, not a regular file") == std::string::npos ? 2 : 0;
     });
     ASSERT_FALSE(end.hung) << "blocked on the FIFO";
     EXPECT_EQ(end.status, 0);
   }
   // Nothing was made or removed in the FIFOs' places.
-  for (const char* name : {"designs/girders1.txt", "nonuser/temp.txt", "bmps/new.bmp.partial"}) {
+  for (const char* name :
+       {"designs/girders1.txt", "nonuser/temp.txt", "bmps/new.bmp.partial", "pals/pipe.pal"}) {
     EXPECT_TRUE(fs::is_fifo(dir.path(name))) << name;
   }
+  EXPECT_EQ(gp::listRegularFiles(dir.path("pals")), std::vector<std::string>{});
   EXPECT_FALSE(dir.exists("bmps/new.bmp"));
 }
 

@@ -155,9 +155,12 @@ TEST(ItemReader, ReadsFilesAndRefusesMissingOnes) {
   EXPECT_TRUE(r.atEnd());
   EXPECT_FALSE(r.next().has_value());
 
-  for (const char* name : {"datah/missing.txt", "datah"}) {
+  // Named by folder and name, never by where the working folder lies.
+  std::filesystem::create_directory(dir.path("datah/sub"));
+  for (const char* name : {"datah/missing.txt", "datah/sub"}) {
     std::string msg = errorOf([&] { gp::ItemReader bad(dir.path(name)); });
-    EXPECT_NE(msg.find(dir.path(name).string()), std::string::npos) << msg;
+    EXPECT_EQ(msg.rfind(std::string("cannot open ") + name + ": ", 0), 0u) << msg;
+    EXPECT_EQ(msg.find(dir.root().string()), std::string::npos) << msg;
   }
 }
 

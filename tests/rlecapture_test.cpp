@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -299,7 +301,9 @@ TEST(RunLengthCapture, FilesThatCannotBeOpenedOrWrittenAreReported) {
   // Replaying a file that is not there.
   auto r = s.replay("missing.rle");
   ASSERT_EQ(s.p->report.messages().size(), 1u);
-  EXPECT_NE(s.p->report.messages()[0].find("cannot open"), std::string::npos);
+  // Named as the user finds it in the working folder.
+  EXPECT_EQ(s.p->report.messages()[0],
+            "Run-length replay: cannot open caps/missing.rle: no such file");
   EXPECT_TRUE(s.t().capbox.visible);
   EXPECT_EQ(s.t().capbox.text, "missing.rle");
 
@@ -325,9 +329,13 @@ TEST(RunLengthCapture, FilesThatCannotBeOpenedOrWrittenAreReported) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   ASSERT_EQ(s.p->report.messages().size(), 1u);
-  EXPECT_NE(s.p->report.messages()[0].find("writing caps/big.rle failed"), std::string::npos);
+  EXPECT_EQ(s.p->report.messages()[0], "Run-length capture: cannot write caps/big.rle: " +
+                                           std::string(std::strerror(EFBIG)) +
+                                           "; nothing is written");
   EXPECT_TRUE(s.t().capbox.visible);
   EXPECT_EQ(s.t().capbox.text, "big.rle");
+  // No file is left that a replay would call broken.
+  EXPECT_TRUE(fs::is_empty(s.dir.path("caps")));
 }
 
 TEST(RunLengthCapture, SaveAndReplayAlikeHeadlessAndInTheWindow) {

@@ -211,7 +211,7 @@ bool writeTempFile(Desktop& p, const char* name, const std::vector<std::vector<F
   // The run owns this file: anything but a regular file of that name is left alone.
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)) && !isRegularFile(*path)) {
-    p.report.error("cannot write " + path->string() + ": it is not a regular file");
+    p.report.error("cannot write " + shownName(*path) + ": it is not a regular file");
     return false;
   }
   if (Outcome written = writeRecords(*path, lines); !written.ok()) {
@@ -385,7 +385,7 @@ bool drawRecordElement(Desktop& p, ProgressStrip* solidStrip) {
     return false;
   }
   if (!isRegularFile(*path)) {
-    p.report.error("cannot open " + path->string() + ": no such regular file; the design is not drawn whole");
+    p.report.error("cannot open " + shownName(*path) + ": no such regular file; the design is not drawn whole");
     return false;
   }
   // A refused element is reported by stbas; a load that went through with a note is no failure.

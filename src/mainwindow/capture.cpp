@@ -70,7 +70,7 @@ Outcome writePair(const WorkFolder& work, const fs::path& viewPath,
                   const Framebuffer& picture) {
   for (const fs::path& target : {viewPath, bmpPath}) {
     if (std::optional<std::string> kind = notAPlainFile(target)) {
-      return Outcome::failedUnchanged(target.string() + " is " + *kind + ", not a regular file");
+      return Outcome::failedUnchanged(shownName(target) + " is " + *kind + ", not a regular file");
     }
   }
   const fs::path viewTemp = staged(viewPath, "view"), bmpTemp = staged(bmpPath, "picture");
@@ -92,7 +92,7 @@ Outcome writePair(const WorkFolder& work, const fs::path& viewPath,
     earlierView = staged(viewPath, "earlier-view");
     if (!keepAside(viewPath, *earlierView)) {
       discard();
-      return Outcome::failedUnchanged("cannot keep the earlier " + viewPath.string() +
+      return Outcome::failedUnchanged("cannot keep the earlier " + shownName(viewPath) +
                                       " aside while it is replaced");
     }
     leftovers.push_back(*earlierView);
@@ -100,13 +100,13 @@ Outcome writePair(const WorkFolder& work, const fs::path& viewPath,
   if (!work.rename(viewTemp, viewPath)) {
     const int err = errno;
     discard();
-    return Outcome::failedUnchanged("cannot write " + viewPath.string() + ": " +
+    return Outcome::failedUnchanged("cannot write " + shownName(viewPath) + ": " +
                                     std::strerror(err));
   }
   if (!work.rename(bmpTemp, bmpPath)) {
     const int err = errno;
     // The new view file would pair with no new picture: the earlier one goes back.
-    const std::string why = "cannot write " + bmpPath.string() + ": " + std::strerror(err);
+    const std::string why = "cannot write " + shownName(bmpPath) + ": " + std::strerror(err);
     std::error_code ec;
     const bool restored =
         earlierView ? work.rename(*earlierView, viewPath) : fs::remove(viewPath, ec) && !ec;
@@ -114,7 +114,7 @@ Outcome writePair(const WorkFolder& work, const fs::path& viewPath,
       fs::remove(bmpTemp, ec);
       return Outcome::failed(why + "; and the earlier " + viewPath.filename().string() +
                              " could not be put back" +
-                             (earlierView ? ", it is kept as " + earlierView->string() : ""));
+                             (earlierView ? ", it is kept as " + shownName(*earlierView) : ""));
     }
     discard();
     return Outcome::failedUnchanged(why);

@@ -97,13 +97,12 @@ const ToolPanel kLoadPrompt{{"palnamebox"}, {"palloadgo"}};
 const ToolPanel kNamePrompt{{"palnamebox"}, {"palsavego", "palloadgo"}};
 
 // palname := the palette-name box, then `transfer` (savepalette or getpalette). A failure
-// that it reports puts the former name back and keeps the prompt open.
-void paletteByName(Desktop& p, void (*transfer)(Engine&)) {
+// is reported, puts the former name back and keeps the prompt open.
+void paletteByName(Desktop& p, Outcome (*transfer)(Engine&)) {
   const std::string previous = p.scene.palname;
-  const std::size_t reported = p.report.messages().size();
   p.scene.palname = boxText(p, "palnamebox");
-  transfer(p.engine());
-  if (p.report.messages().size() != reported) {
+  if (Outcome done = transfer(p.engine()); !done.ok()) {
+    p.report.error(done.why());
     p.scene.palname = previous;
     return;
   }

@@ -111,16 +111,10 @@ void capsrlesave(Desktop& p) {
   const char* what = "Run-length capture";
   const std::optional<std::filesystem::path> path = runLengthFile(p, what);
   if (!path) return;
-  const std::string shown = "caps/" + p.tarvel().capbox.text;
   const std::vector<std::uint8_t> records = encode(p.tarvel().viewport.image);
-  RecordFile file(*path, kRecord, true);
-  if (!file.ok()) {
-    p.report.error(std::string(what) + ": " + file.error() + "; nothing is written");
-    return;
-  }
-  if (!file.writeRange(1, records)) {
-    p.report.error(std::string(what) + ": writing " + shown +
-                   " failed; the file may be incomplete");
+  if (Outcome saved = writeRecordsInPlace(p.work, *path, records); !saved.ok()) {
+    p.report.error(std::string(what) + ": " + saved.why() +
+                   (saved.leftUnchanged() ? "; nothing is written" : ""));
     return;
   }
   closeRunLengthPrompt(p);
@@ -130,10 +124,10 @@ void capsrleshow(Desktop& p) {
   const char* what = "Run-length replay";
   const std::optional<std::filesystem::path> path = runLengthFile(p, what);
   if (!path) return;
-  const std::string shown = "caps/" + p.tarvel().capbox.text;
-  RecordFile file(*path, kRecord, false);
+  const std::string shown = shownName(*path);
+  RecordFile file(*path, kRecord);
   if (!file.ok()) {
-    p.report.error(std::string(what) + ": " + file.error());
+    p.report.error(std::string(what) + ": cannot open " + shown + ": " + file.error());
     return;
   }
   closeRunLengthPrompt(p);

@@ -22,9 +22,11 @@ void oldcapshowb(Desktop& p);
 // Turns the prompt to replaying: hides the save button, shows the replay button, focus into
 // capbox.
 void oldcaptoggle(Desktop& p);
-// Writes the drawing area to caps/<capbox text>, over an existing file record by record
-// (records beyond the new end stay). A name that is not a plain file name, or a file that
-// cannot be written, is reported and keeps the prompt open with its name.
+// Writes the drawing area to caps/<capbox text>, leaving the file as writing its records over
+// an existing file would (records beyond the new end stay); the new file takes the place of
+// the earlier one only when it is complete. A name that is not a plain file name, a symlink
+// or anything but a regular file of that name, or a file that cannot be written, is
+// reported, leaves the file as it was and keeps the prompt open with its name.
 void capsrlesave(Desktop& p);
 // Replays caps/<capbox text> onto the drawing area. A refused name or a file that cannot be
 // opened is reported and keeps the prompt open; a record that the writer never writes, or a

@@ -56,7 +56,7 @@ bool readAt(int fd, std::uint8_t* out, std::size_t n, std::uint64_t at) {
 }  // namespace
 
 Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
-  const std::string name = path.string();
+  const std::string name = shownName(path);
   const int w = image.width(), h = image.height();
   if (w <= 0 || h <= 0) return Outcome::failed("cannot write " + name + ": the picture is empty");
   const std::size_t row = (static_cast<std::size_t>(w) * 3 + 3) / 4 * 4;
@@ -98,7 +98,7 @@ Outcome writeBmp(const std::filesystem::path& path, const Framebuffer& image) {
   std::string why;
   FileHandle file = openRegularFile(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, why);
   if (!file) {
-    return Outcome::failedUnchanged("cannot write " + name + ": " + temp.string() + ": " + why);
+    return Outcome::failedUnchanged("cannot write " + name + ": " + shownName(temp) + ": " + why);
   }
   std::size_t done = 0;
   bool ok = true;
@@ -174,7 +174,7 @@ constexpr std::uint32_t kAlphaBitfields = 6;
 }  // namespace
 
 BmpResult readBmp(const std::filesystem::path& path) {
-  const std::string name = path.string();
+  const std::string name = shownName(path);
   auto refuse = [&](const std::string& why) { return BmpResult{std::nullopt, name + ": " + why}; };
 
   std::string why;

@@ -18,6 +18,11 @@ bool isPlainName(std::string_view name) {
   return true;
 }
 
+std::string shownName(const std::filesystem::path& path) {
+  if (path.is_relative()) return path.generic_string();
+  return (path.parent_path().filename() / path.filename()).generic_string();
+}
+
 std::optional<std::filesystem::path> WorkFolder::file(std::string_view folder,
                                                       std::string_view name) const {
   if (!isPlainName(name)) return std::nullopt;

@@ -15,6 +15,11 @@ namespace gp {
 // not "." or "..", no control characters.
 bool isPlainName(std::string_view name);
 
+// How a message names a file: a file of one of the working folder's folders by that folder and
+// its name ("caps/house.rle"), as the user finds it there, never by where the working folder
+// lies; a relative path as it is given.
+std::string shownName(const std::filesystem::path& path);
+
 // rename(2): 0, or -1 with errno set.
 using RenameFunction = std::function<int(const char* from, const char* to)>;
 

@@ -13,7 +13,7 @@
 
 namespace gp {
 
-ItemReader::ItemReader(const std::filesystem::path& path) : name_(path.string()) {
+ItemReader::ItemReader(const std::filesystem::path& path) : name_(shownName(path)) {
   std::string why;
   FileHandle file = openRegularFile(path, O_RDONLY, why);
   if (!file) throw FileError("cannot open " + name_ + ": " + why);
@@ -24,7 +24,7 @@ ItemReader::ItemReader(const std::filesystem::path& path) : name_(path.string())
 ItemReader ItemReader::fromText(std::string text, std::string name) {
   ItemReader r;
   r.data_ = std::move(text);
-  r.name_ = std::move(name);
+  r.name_ = shownName(name);
   r.open_ = true;
   return r;
 }
@@ -195,7 +195,7 @@ bool writeFully(int fd, const std::string& bytes) {
 }
 
 std::string failure(const std::string& doing, const std::filesystem::path& path, int err) {
-  return doing + " " + path.string() + ": " + std::strerror(err);
+  return doing + " " + shownName(path) + ": " + std::strerror(err);
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ Outcome appendRecord(const std::filesystem::path& path, const std::vector<Field>
   FileHandle file = openRegularFile(path, O_RDWR | kAppend, why);
   const bool readable = static_cast<bool>(file);
   if (!file) file = openRegularFile(path, O_WRONLY | kAppend, why);
-  if (!file) return Outcome::failedUnchanged("cannot open " + path.string() + ": " + why);
+  if (!file) return Outcome::failedUnchanged("cannot open " + shownName(path) + ": " + why);
   const off_t before = ::lseek(file.fd(), 0, SEEK_END);
   if (before < 0) return Outcome::failedUnchanged(failure("cannot append to", path, errno));
   // The whole line in one write; only a short write needs another.
@@ -242,7 +242,7 @@ Outcome writeRecords(const std::filesystem::path& path,
   std::string why;
   FileHandle file = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, why);
   if (!file) {
-    return Outcome::failedUnchanged("cannot open " + path.string() + " for writing: " + why);
+    return Outcome::failedUnchanged("cannot open " + shownName(path) + " for writing: " + why);
   }
   if (!writeFully(file.fd(), bytes)) return Outcome::failed(failure("cannot write", path, errno));
   if (::close(file.release()) != 0) return Outcome::failed(failure("cannot write", path, errno));

@@ -31,9 +31,11 @@ struct Item {
 class ItemReader {
  public:
   ItemReader() = default;
-  // Opens `path`; throws FileError when it cannot be read.
+  // Opens `path`; throws FileError when it cannot be read. Messages name the file as
+  // `shownName` does.
   explicit ItemReader(const std::filesystem::path& path);
-  // Reads from text held in memory; `name` is used in messages.
+  // Reads from text held in memory; `name`, the file's name or path, names it in messages as
+  // `shownName` does.
   static ItemReader fromText(std::string text, std::string name);
 
   bool isOpen() const { return open_; }

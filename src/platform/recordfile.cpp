@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -39,7 +40,11 @@ bool writeAt(int fd, const std::uint8_t* from, std::size_t n, off_t at) {
   while (done < n) {
     ssize_t put = ::pwrite(fd, from + done, n - done, at + static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
+    if (put < 0) return false;
+    if (put == 0) {
+      errno = EIO;
+      return false;
+    }
     done += static_cast<std::size_t>(put);
   }
   return true;
@@ -47,17 +52,10 @@ bool writeAt(int fd, const std::uint8_t* from, std::size_t n, off_t at) {
 
 }  // namespace
 
-RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength, bool create)
-    : length_(recordLength), name_(path.string()) {
-  std::string why;
-  FileHandle file = openRegularFile(path, O_RDWR | (create ? O_CREAT : 0), why);
-  // A file that may be read but not written is read as it stands.
-  if (!file && !create) file = openRegularFile(path, O_RDONLY, why);
-  if (!file) {
-    error_ = "cannot open " + name_ + ": " + why;
-    return;
-  }
-  fd_ = file.release();
+RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength)
+    : length_(recordLength) {
+  FileHandle file = openRegularFile(path, O_RDONLY, error_);
+  if (file) fd_ = file.release();
 }
 
 RecordFile::~RecordFile() {
@@ -79,12 +77,6 @@ std::optional<std::vector<std::uint8_t>> RecordFile::read(std::size_t i) const {
   return bytes;
 }
 
-bool RecordFile::write(std::size_t i, const std::vector<std::uint8_t>& bytes) {
-  off_t at = 0;
-  if (fd_ < 0 || bytes.size() != length_ || !recordOffset(i, length_, at)) return false;
-  return writeAt(fd_, bytes.data(), length_, at);
-}
-
 std::vector<std::uint8_t> RecordFile::readRange(std::size_t first, std::size_t n) const {
   off_t at = 0;
   if (fd_ < 0 || n == 0 || n > std::numeric_limits<std::size_t>::max() / length_ ||
@@ -98,15 +90,83 @@ std::vector<std::uint8_t> RecordFile::readRange(std::size_t first, std::size_t n
   return bytes;
 }
 
-bool RecordFile::writeRange(std::size_t first, const std::vector<std::uint8_t>& bytes) {
-  off_t at = 0;
-  if (fd_ < 0 || length_ == 0 || bytes.size() % length_ != 0 ||
-      !recordOffset(first, length_, at)) {
-    return false;
+namespace {
+
+constexpr std::size_t kPiece = std::size_t{1} << 16;  // bytes copied at a time
+constexpr unsigned kBesideNames = 1000;               // names tried for a file beside
+
+// Copies what `from` holds from byte `at` to its end onto `to` at the same place, a piece at a
+// time; false with errno set on failure.
+bool copyTail(int from, int to, off_t at) {
+  std::vector<std::uint8_t> piece(kPiece);
+  for (;;) {
+    const ssize_t got = readAt(from, piece.data(), piece.size(), at);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!writeAt(to, piece.data(), static_cast<std::size_t>(got), at)) return false;
+    at += got;
   }
-  constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<off_t>::max());
-  if (bytes.size() > kMax - static_cast<std::size_t>(at)) return false;
-  return writeAt(fd_, bytes.data(), bytes.size(), at);
+}
+
+// A new empty regular file beside `target` under a short name that nothing in its folder has
+// (".saving-<n>"); made with O_EXCL, so it replaces nothing and goes through no symlink.
+// `made` is its path. An empty handle, errno set, when none can be made.
+FileHandle createBeside(const std::filesystem::path& target, std::filesystem::path& made) {
+  for (unsigned n = 0; n < kBesideNames; ++n) {
+    std::filesystem::path name = target.parent_path() / (".saving-" + std::to_string(n));
+    if (name.filename() == target.filename()) continue;
+    FileHandle file(::open(name.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
+    if (file) {
+      made = std::move(name);
+      return file;
+    }
+    if (errno != EEXIST) return {};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+}  // namespace
+
+Outcome writeRecordsInPlace(const WorkFolder& work, const std::filesystem::path& path,
+                            const std::vector<std::uint8_t>& records) {
+  const std::string name = shownName(path);
+  if (std::optional<std::string> kind = notAPlainFile(path)) {
+    return Outcome::failedUnchanged(name + " is " + *kind + ", not a regular file");
+  }
+  auto cannot = [&](const std::string& why) {
+    return Outcome::failedUnchanged("cannot write " + name + ": " + why);
+  };
+  // The earlier file, opened as writing in place would open it.
+  FileHandle earlier;
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0) {
+    std::string why;
+    earlier = openRegularFile(path, O_RDWR | O_NOFOLLOW, why);
+    if (!earlier) return cannot(why);
+    if (::fstat(earlier.fd(), &st) != 0) return cannot(std::strerror(errno));
+  } else if (errno != ENOENT) {
+    return cannot(std::strerror(errno));
+  }
+
+  std::filesystem::path temp;
+  FileHandle out = createBeside(path, temp);
+  if (!out) return cannot(std::string("no file can be made beside it: ") + std::strerror(errno));
+  bool written = writeAt(out.fd(), records.data(), records.size(), 0);
+  if (written && earlier) {
+    written = copyTail(earlier.fd(), out.fd(), static_cast<off_t>(records.size())) &&
+              ::fchmod(out.fd(), st.st_mode & 0777) == 0;
+  }
+  written = written && ::fsync(out.fd()) == 0;
+  written = written && ::close(out.release()) == 0;
+  if (!written || !work.rename(temp, path)) {
+    const int err = errno;
+    out = FileHandle();
+    ::unlink(temp.c_str());
+    return cannot(std::strerror(err));
+  }
+  return Outcome::done();
 }
 
 std::int16_t getInt16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {

@@ -2,6 +2,8 @@
 // Each takes the program whose state it reads and writes.
 #pragma once
 
+#include "platform/outcome.h"
+
 namespace gp {
 
 struct Engine;
@@ -30,13 +32,17 @@ void loadstart(Engine& e);
 void reloadStartGroups(Engine& e);
 // Display cube: the cube file az-cube.txt.
 void loadCubeFile(Engine& e);
-void getpalette(Engine& e);
+// Entries 1..236 of the palette from pals/<palname> (".pal" added unless the name ends in it,
+// in any case); a failure leaves the palette as it was.
+Outcome getpalette(Engine& e);
 // The modes that no window offers: viewmode 2 (modea2) or 1, which makes every later paint
 // project without drawing (modea1); imgshown 1 (modeb1) or 2 (modeb2).
 void modea1(Engine& e);
 void modea2(Engine& e);
 void modeb1(Engine& e);
 void modeb2(Engine& e);
-void savepalette(Engine& e);
+// Entries 1..236 of the palette into the same file, in place; a failure leaves the file as it
+// was.
+Outcome savepalette(Engine& e);
 
 }  // namespace gp

@@ -104,7 +104,7 @@ void loadGroup(Engine& e, double loadmode) {
   e.view.automode = "AUTOMA";
   if (loadmode == LoadMode::Element) s.segmode = SegMode::Segments134;
   if (loadmode >= LoadMode::RowsX) s.segmode = SegMode::AllSegments;
-  getpalette(e);
+  if (Outcome loaded = getpalette(e); !loaded.ok()) e.report.error(loaded.why());
   linegroups(e);
   s.viewmode = ViewMode::Started;
 }
