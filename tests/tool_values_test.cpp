@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -282,9 +284,13 @@ TEST(ToolValues, NumbersAreUsedAsTheirToolsArithmeticUsesThemOrRefused) {
       taken("ramp", "rampfirst", "10.5", 150),
       refused("ramp", "ramplast", "256.6", kEntries),
   };
+  // One program a tool: each run types all of its boxes afresh.
+  std::map<std::string, std::unique_ptr<Placed>> placed;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + ", " + c.box + " \"" + c.typed + "\"");
-    Placed f;
+    auto& slot = placed[c.tool];
+    if (!slot) slot = std::make_unique<Placed>();
+    Placed& f = *slot;
     const Tool& t = tool(c.tool);
     enter(f, t, c.box, c.typed);
     if (c.refused) {
@@ -292,5 +298,27 @@ TEST(ToolValues, NumbersAreUsedAsTheirToolsArithmeticUsesThemOrRefused) {
     } else {
       expectTaken(f, t, c.outcome);
     }
+  }
+}
+
+TEST(ToolValues, RefusedTextsAreShownOnOneLineAndCutWhenLong) {
+  const std::string a39(39, 'a');
+  const struct Case {
+    std::string typed, shown;
+  } cases[] = {
+      {std::string(100, '7') + "x", std::string(40, '7') + "..."},
+      {a39 + "\xc3\xa9" + "bc", a39 + "..."},  // not cut inside the two bytes of one letter
+      {"1\x01" "2\x7f", "1?2?"},
+  };
+  Placed f;
+  const Tool& t = tool("line");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    enter(f, t, "linep1", c.typed);
+    gp::forms::runClick(f.t().control(t.enter));
+    ASSERT_EQ(f.p.report.messages().size(), 1u);
+    const std::string& m = f.p.report.messages()[0];
+    EXPECT_NE(m.find("\"" + c.shown + "\" in \""), std::string::npos) << m;
+    EXPECT_EQ(m.find(c.typed), std::string::npos) << m;
   }
 }

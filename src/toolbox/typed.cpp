@@ -22,14 +22,21 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// A refused text as the message shows it: trimmed, and cut (not inside a UTF-8 character)
-// when long.
+// A refused text as the message shows it, on one line: trimmed, control characters as "?",
+// and cut (not inside a UTF-8 character) when long.
 std::string shown(std::string_view text) {
-  std::string_view t = trimmed(text);
-  if (t.size() <= kShownLength) return std::string(t);
-  std::size_t n = kShownLength;
-  while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-  return std::string(t.substr(0, n)) + "...";
+  const std::string_view t = trimmed(text);
+  std::string cut;
+  if (t.size() <= kShownLength) {
+    cut = t;
+  } else {
+    std::size_t n = kShownLength;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+    cut = std::string(t.substr(0, n)) + "...";
+  }
+  std::replace_if(cut.begin(), cut.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+  return cut;
 }
 
 // A text that strictNumber refuses is spelt as a number, and so too large for a double, when
