@@ -2,6 +2,7 @@
 // what they keep in the painters' scratch, what they refuse, and their panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -82,7 +83,8 @@ TEST(DrawTools, LineAndQuadDrawOnlyColours1To236) {
   const struct Case {
     double colour;
     int drawnAs;  // the palette entry drawn, 0 for none
-  } cases[] = {{236, 236}, {1, 1}, {237, 0}, {0, 0}, {-5, 0}, {236.5, 236}, {0.5, 0}, {1.5, 2}};
+  } cases[] = {{236, 236}, {1, 1},   {237, 0}, {0, 0},   {-5, 0},
+               {236.4, 0}, {0.6, 0}, {0.5, 0}, {1.5, 2}, {1.4, 1}, {235.5, 236}};
   for (const auto& c : cases) {
     ScreenQuad line;
     gp::drawToolLine(line.p->engine(), 11, 14, c.colour);
@@ -115,10 +117,12 @@ TEST(DrawTools, QuadHatchStepsFromEdge12ToEdge34) {
       {4, {0, 0.25, 0.5, 0.75, 1}, false},
       {1, {0, 1}, false},
       {0, {0}, false},  // no step to divide by: the first line alone
-      {2.5, {0, 0.5, 1}, false},  // whole steps, rounded half to even
-      {3.5, {0, 0.25, 0.5, 0.75, 1}, false},
-      {-0.4, {0}, false},
+      {2.5, {0, 1 / 2.5, 2 / 2.5}, false},  // t = 0, 1, ... up to the steps, at t / steps
+      {3.5, {0, 1 / 3.5, 2 / 3.5, 3 / 3.5}, false},
+      {0.5, {0}, false},
+      {-0.4, {}, true},
       {-1, {}, true},
+      {100000.4, {}, true},
       {100000.6, {}, true},
       {1e300, {}, true},
       {kInf, {}, true},
@@ -247,8 +251,9 @@ TEST(RuledSurface, CountsOnAPlacedElement) {
   const struct Case {
     double count;
     int lines;  // projected lines after the closing edge; -1 when refused
-  } cases[] = {{100, 100}, {101, -1},  {0, 0},  {-3, 0},    {-1e300, 0}, {1, 1},
-               {2.5, 2}, {3.5, 4}, {100.4, 100}, {100.5, 100}, {100.6, -1}, {1e300, -1}};
+  } cases[] = {{100, 100},  {101, -1},   {0, 0},    {-3, 0},   {-1e300, 0},
+               {-kInf, 0},  {1, 1},      {2.5, 2},  {3.5, 3},  {0.5, 0},
+               {99.5, 99},  {100.4, -1}, {100.5, -1}, {1e300, -1}, {kNaN, -1}};
   for (const auto& c : cases) {
     PlacedRoof roof;
     gp::drawRuledSurface(roof.p.engine(), 5, 6, 8, 7, c.count, 100);
@@ -266,18 +271,21 @@ TEST(RuledSurface, CountsOnAPlacedElement) {
       expectLine(l[1], screenLine(roof.p.scene, 5, 6, roof.colour(100)), "line 5-6");
     }
     EXPECT_EQ(roof.p.paint.grp, 11) << c.count;
-    EXPECT_EQ(roof.p.scene.grplast[11], 7000 + c.lines) << c.count;
+    EXPECT_EQ(roof.p.scene.grplast[11], 7000 + std::max(c.count, 0.0)) << c.count;
   }
 }
 
 TEST(RuledSurface, MatchesTheWireProjectionOfTheSameLines) {
   // Surfaces between edges of the placed roof: the top face, and a twisted one from a bottom
   // edge to a top edge. Each is compared with wire lines between the same points, put into
-  // spare slots and drawn as line group 10 by the repaint.
+  // spare slots and drawn as line group 10 by the repaint. A fractional count spaces its lines
+  // by itself: 2.5 gives the lines at 0 and 0.4 of the way.
   const struct Case {
     int points[4];
-    int count;
-  } cases[] = {{{1, 2, 3, 4}, 4}, {{5, 6, 4, 3}, 7}, {{9, 10, 21, 22}, 1}};
+    double count;
+    int lines;
+  } cases[] = {{{1, 2, 3, 4}, 4, 4}, {{5, 6, 4, 3}, 7, 7}, {{9, 10, 21, 22}, 1, 1},
+               {{5, 6, 4, 3}, 2.5, 2}, {{1, 2, 3, 4}, 6.75, 6}};
   for (const auto& c : cases) {
     PlacedRoof roof;
     gp::SceneStore& s = roof.p.scene;
@@ -285,9 +293,10 @@ TEST(RuledSurface, MatchesTheWireProjectionOfTheSameLines) {
     const auto [p1, p2, p3, p4] = c.points;
     gp::drawRuledSurface(roof.p.engine(), p1, p2, p3, p4, c.count, 120);
     const Lines tool = roof.rec.lines;
-    ASSERT_EQ(tool.size(), static_cast<std::size_t>(c.count + 1));
+    ASSERT_EQ(tool.size(), static_cast<std::size_t>(c.lines + 1));
+    EXPECT_EQ(s.grplast[11], 7000 + c.count);
 
-    const int n = c.count;
+    const int n = c.lines;
     auto spare = [&](int slot, int from, int to, double f) {
       s.xorig[slot] = s.xorig[from] + f * (s.xorig[to] - s.xorig[from]);
       s.yorig[slot] = s.yorig[from] + f * (s.yorig[to] - s.yorig[from]);
@@ -297,8 +306,8 @@ TEST(RuledSurface, MatchesTheWireProjectionOfTheSameLines) {
       s.zw[slot] = s.zc[slot] = s.zorig[slot] - v.focusz;
     };
     for (int k = 0; k < n; ++k) {
-      spare(9001 + k, p1, p3, static_cast<double>(k) / n);
-      spare(9201 + k, p2, p4, static_cast<double>(k) / n);
+      spare(9001 + k, p1, p3, k / c.count);
+      spare(9201 + k, p2, p4, k / c.count);
       s.linestart[15001 + k] = 9001 + k;
       s.lineend[15001 + k] = 9201 + k;
     }
@@ -358,15 +367,15 @@ TEST(DrawToolPanels, EnterAndEscapeCloseThePanelAndEmptyItsBoxes) {
     double framecol;
   } cases[] = {
       {"openlinebox", "enterlinebox", "escapelinebox",
-       {{"linep1", "1"}, {"linep2", "4 top corner"}, {"linecol", "9 yellow"}}, "linecol",
+       {{"linep1", "1"}, {"linep2", " 4 "}, {"linecol", "9"}}, "linecol",
        {"enterlinebox", "escapelinebox"}, 1, 9},
       {"openquadbox", "enterquadbox", "escapequadbox",
        {{"quadp1", "1"}, {"quadp2", "2"}, {"quadp3", "3"}, {"quadp4", "4"}, {"quadn", "3.5"},
         {"quadcol", "20"}},
-       "", {"enterquadbox", "escapequadbox"}, 5, 20},
+       "", {"enterquadbox", "escapequadbox"}, 4, 20},  // t = 0, 1, 2, 3
       {"openshadebox", "entershadebox", "escapeshadebox",
        {{"shadep1", "5"}, {"shadep2", "6"}, {"shadep3", "8"}, {"shadep4", "7"},
-        {"shaden", "10 lines"}, {"shadecol", "100"}},
+        {"shaden", "10"}, {"shadecol", "100"}},
        "", {"entershadebox", "escapeshadebox"}, 11, 100},
   };
   for (const auto& c : cases) {
@@ -420,9 +429,9 @@ TEST(DrawToolPanels, ToolsDrawAlikeHeadlessAndInTheWindow) {
   auto headless = gptest::runScript(dir, script, "--tools");
   ASSERT_EQ(headless.status, 0) << headless.err;
   EXPECT_EQ(headless.out, "9\n");
-  EXPECT_NE(headless.err.find("error: ruled surface not drawn: count 101"), std::string::npos)
+  EXPECT_NE(headless.err.find("error: Ruled surface: \"101\" in \""), std::string::npos)
       << headless.err;
-  EXPECT_NE(headless.err.find("error: line not drawn: point 10001"), std::string::npos)
+  EXPECT_NE(headless.err.find("error: Line: \"10001\" in \""), std::string::npos)
       << headless.err;
   const std::string before = dir.read("before.bmp"), after = dir.read("after.bmp");
   EXPECT_NE(before, after);

@@ -72,5 +72,6 @@ caption toolbox
   EXPECT_EQ(r.out, "Tools\n");
   EXPECT_NE(r.err.find("error: cannot load colour macros: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("cmacro.txt, line 1: "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("error: fill: colour 237 lies outside 1..236"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("error: Fill: \"237\" in \""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("lies outside 1..236; nothing is painted"), std::string::npos) << r.err;
 }

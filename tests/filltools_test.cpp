@@ -125,12 +125,12 @@ TEST(FillTool, EachDensityFillsBothPassesOnceAndIsUsedUp) {
   }
 }
 
-TEST(FillTool, ColourMustLieInOneTo236) {
+TEST(FillTool, ColourMustLieInOneTo236AsTyped) {
   struct Case {
     const char* typed;
     bool painted;
-  } cases[] = {{"0", false},   {"1", true},  {"236", true}, {"237", false},
-               {"0.9", false}, {"-4", false}, {"abc", false}, {"1.5", true}};
+  } cases[] = {{"0", false},   {"1", true},     {"236", true},  {"237", false},
+               {"0.9", false}, {"236.1", false}, {"-4", false}, {"1.5", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     FillScene sc;
@@ -141,12 +141,20 @@ TEST(FillTool, ColourMustLieInOneTo236) {
     gp::enterfillbox(*sc.p);
     EXPECT_EQ(sc.rec.lines.size(), c.painted ? 1002u : 0u);
     EXPECT_EQ(sc.messages().size(), c.painted ? 0u : 1u);
-    // The panel closes either way; the face and colour are kept, the density only when
-    // nothing was painted.
-    EXPECT_FALSE(sc.p->toolbox().control("fillfacebox").visible);
-    EXPECT_EQ(sc.p->tool.fillfacenum, 1);
-    EXPECT_EQ(sc.p->paint.framecol, gp::leadingNumber(c.typed));
-    EXPECT_EQ(sc.p->tool.fillmode, c.painted ? "" : "J");
+    if (c.painted) {
+      // The panel closes; the face and colour are kept and the density used up.
+      EXPECT_FALSE(sc.p->toolbox().control("fillfacebox").visible);
+      EXPECT_EQ(sc.p->tool.fillfacenum, 1);
+      EXPECT_EQ(sc.p->paint.framecol, gp::strictNumber(c.typed));
+      EXPECT_EQ(sc.p->tool.fillmode, "");
+    } else {
+      // Refused: the panel stays open as typed, and nothing else changes.
+      EXPECT_TRUE(sc.p->toolbox().control("fillfacebox").visible);
+      EXPECT_EQ(sc.p->toolbox().box("fillcolbox").text, c.typed);
+      EXPECT_EQ(sc.p->tool.fillfacenum, 0);
+      EXPECT_EQ(sc.p->paint.framecol, 0);
+      EXPECT_EQ(sc.p->tool.fillmode, "J");
+    }
   }
 }
 
@@ -352,7 +360,7 @@ TEST(ColourMacro, PanelPaintsTheTypedRangeThenClosesAndEscapeOnlyCloses) {
   gp::openmacrobox(*sc.p);
   for (const char* b : boxes) EXPECT_TRUE(sc.p->toolbox().control(b).visible) << b;
   EXPECT_TRUE(sc.p->toolbox().control("entermacrobox").visible);
-  const char* typed[] = {"3", "2 faces", "-1", "30", "-2"};
+  const char* typed[] = {"3", "2", "-1", "30", "-2"};
   for (int k = 0; k < 5; ++k) sc.type(boxes[k], typed[k]);
   gp::entermacrobox(*sc.p);
   EXPECT_EQ(sc.blockFaces(1201), (std::vector<int>{3, 2, 3, 2}));

@@ -2,6 +2,7 @@
 // what Enter runs, and both driven through the script driver on a placed element.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,8 +91,8 @@ TEST(PainterChoicePanel, EnterTakesTheClassesAndRunsThePainterOfPaintmode) {
     gp::openpaintbox1(*sc.p);
     gp::showpaintitem(*sc.p);
     sc.p->tool.paintmode = mode;
-    sc.t().box("paintclassa").text = " 7 top";
-    sc.t().box("paintclassb").text = "8.5x";
+    sc.t().box("paintclassa").text = " 7 ";
+    sc.t().box("paintclassb").text = "8.5";
     gp::enterpaintbox(*sc.p);
     EXPECT_EQ(sc.p->place.faceclassa, 7) << mode;
     EXPECT_EQ(sc.p->place.faceclassb, 8.5) << mode;
@@ -133,9 +134,8 @@ TEST(FacePanel, EnterTakesTheFaceNumberAndRunsTheModesOperation) {
       {2, "12", 12, {{kWhite, 1201}, {0, 4}}, false},  // outlined
       {0, "12", 12, {}, false},                         // no mode: nothing drawn
       {1, "12", 12, {{30, 3602}}, false},               // painted
-      {1, "12.5 faces", 12.5, {{30, 3602}}, false},     // face 12: half to even
+      {1, "12.5", 12.5, {{30, 3602}}, false},           // face 12: half to even
       {2, "13.5", 13.5, {}, true},                      // face 14 names point 10001
-      {1, "10001", 10001, {}, true},
       {3, "12", 12, {}, false},
   };
   for (const auto& c : cases) {
@@ -205,8 +205,13 @@ TEST(PaintTools, DrivenThroughTheScriptHeadlessAndInTheWindowAlike) {
   for (const char* args : {"--tools", "--tools --qt"}) {
     auto r = gptest::runScript(dir, script, args);
     ASSERT_EQ(r.status, 0) << args << r.err;
-    EXPECT_EQ(r.out, "0\n") << args;
-    EXPECT_EQ(r.err, "error: cannot paint face 10001: face numbers run 0..10000\n") << args;
+    EXPECT_EQ(r.out, "1\n") << args;  // the refused number stays to be mended
+    // One report, naming the box by its caption.
+    EXPECT_EQ(r.err.find("error: Face: \"10001\" in \""), 0u) << r.err;
+    EXPECT_NE(r.err.find("\" lies outside the face table 0..10000; nothing is painted\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     std::vector<std::string> pics;
     for (int i = 0; i < pictures; ++i) pics.push_back(dir.read(std::to_string(i) + ".bmp"));
     for (int i = 1; i < pictures - 1; ++i) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "scene/scene.h"
 #include "state/store.h"
 #include "toolbox/toolbox.h"
+#include "toolbox/typed.h"
 
 namespace gp {
 
@@ -49,45 +49,25 @@ const char* componentBox(const PaletteEntryBoxes& set, PaletteComponent c) {
 
 std::string& boxText(Desktop& p, std::string_view box) { return p.toolbox().box(box).text; }
 
-// The number typed in a Tools box; nullopt, reported, when its text is no number.
-std::optional<double> typedNumber(Desktop& p, const char* what, std::string_view box) {
-  const std::string& text = boxText(p, box);
-  std::optional<double> v = strictNumber(text);
-  if (!v) {
-    p.report.error(std::string(what) + ": the box " + std::string(box) + " holds \"" + text +
-                   "\", which is not a number; nothing is changed");
-  }
-  return v;
-}
+constexpr const char* kNothingChanged = "nothing is changed";
+const TypedRule kPaletteEntry{
+    [](double v) { return indexInRange(v, kLowestEntry, kHighestEntry).has_value(); },
+    "lies outside the palette's entries 0..256"};
 
-// A palette entry number typed in a Tools box: rounded, inside 0..256; nullopt, reported,
-// otherwise.
-std::optional<long> typedEntry(Desktop& p, const char* what, std::string_view box) {
-  const std::optional<double> v = typedNumber(p, what, box);
-  if (!v) return std::nullopt;
-  std::optional<long> entry = indexInRange(*v, kLowestEntry, kHighestEntry);
-  if (!entry) {
-    p.report.error(std::string(what) + ": entry " + numberText(*v) + " in the box " +
-                   std::string(box) + " is outside the palette's entries 0..256; nothing is " +
-                   "changed");
-  }
-  return entry;
-}
+// An entry number as the palette tables take it: rounded half to even (kPaletteEntry).
+long entryIndex(double v) { return *indexInRange(v, kLowestEntry, kHighestEntry); }
 
 void paletteEntry(Desktop& p, const PaletteEntryBoxes& set) {
-  const char* what = "Set palette entry";
-  const std::optional<long> entry = typedEntry(p, what, set.entry);
-  if (!entry) return;
-  std::array<double, 3> rgb{};
-  const std::array<const char*, 3> boxes{set.red, set.green, set.blue};
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::optional<double> v = typedNumber(p, what, boxes[k]);
-    if (!v) return;
-    rgb[k] = *v;
-  }
-  p.scene.palr[*entry] = rgb[0];
-  p.scene.palg[*entry] = rgb[1];
-  p.scene.palb[*entry] = rgb[2];
+  TypedBoxes in(p, "Set palette entry", kNothingChanged);
+  const double entry = in.number(set.entry, kPaletteEntry);
+  const double red = in.number(set.red);
+  const double green = in.number(set.green);
+  const double blue = in.number(set.blue);
+  if (!in.ok()) return;
+  const long i = entryIndex(entry);
+  p.scene.palr[i] = red;
+  p.scene.palg[i] = green;
+  p.scene.palb[i] = blue;
 }
 
 // The palette-name prompt: its box with the go button of a save or of a load, or both when
@@ -112,17 +92,16 @@ void paletteByName(Desktop& p, Outcome (*transfer)(Engine&)) {
 }  // namespace
 
 void paletteStep(Desktop& p, const PaletteEntryBoxes& set, PaletteComponent component, bool up) {
-  const char* what = "Palette step";
-  const std::optional<double> step = typedNumber(p, what, set.step);
-  if (!step) return;
-  const std::optional<long> entry = typedEntry(p, what, set.entry);
-  if (!entry) return;
-  double& value = table(p.scene, component)[*entry];
+  TypedBoxes in(p, "Palette step", kNothingChanged);
+  const double step = in.number(set.step);
+  const double entry = in.number(set.entry, kPaletteEntry);
+  if (!in.ok()) return;
+  double& value = table(p.scene, component)[entryIndex(entry)];
   if (up) {
-    value = value + *step;
+    value = value + step;
     if (value > 255) value = 255;
   } else {
-    value = value - *step;
+    value = value - step;
     if (value < 0) value = 0;
   }
   boxText(p, componentBox(set, component)) = numberText(value);
@@ -145,17 +124,14 @@ void palentrya(Desktop& p) { paletteEntry(p, kPaletteEntryA); }
 void palentryb(Desktop& p) { paletteEntry(p, kPaletteEntryB); }
 
 void bgcolorentry(Desktop& p) {
-  const char* what = "Background colour";
-  std::array<double, 3> rgb{};
-  const std::array<const char*, 3> boxes{"bgredbox", "bggreenbox", "bgbluebox"};
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::optional<double> v = typedNumber(p, what, boxes[k]);
-    if (!v) return;
-    rgb[k] = *v;
-  }
-  p.scene.bgr = rgb[0];
-  p.scene.bgg = rgb[1];
-  p.scene.bgb = rgb[2];
+  TypedBoxes in(p, "Background colour", kNothingChanged);
+  const double red = in.number("bgredbox");
+  const double green = in.number("bggreenbox");
+  const double blue = in.number("bgbluebox");
+  if (!in.ok()) return;
+  p.scene.bgr = red;
+  p.scene.bgg = green;
+  p.scene.bgb = blue;
   Toolbox& t = p.toolbox();
   t.control("palhint").text.clear();
   t.setShown("palhint", false);
@@ -172,40 +148,32 @@ void palramphint(Desktop& p) {
 
 void palramp(Desktop& p) {
   const char* what = "Colour ramp";
-  const std::optional<long> first = typedEntry(p, what, "rampfirst");
-  if (!first) return;
-  const std::optional<long> last = typedEntry(p, what, "ramplast");
-  if (!last) return;
-  if (*first == *last) {
-    p.report.error(std::string(what) + ": the first and the last entry are both " +
-                   std::to_string(*first) + "; nothing is changed");
-    return;
-  }
+  TypedBoxes in(p, what, kNothingChanged);
+  const double firstEntry = in.number("rampfirst", kPaletteEntry);
+  const double lastEntry = in.number("ramplast", kPaletteEntry);
   // Start and end colours, red, green, blue.
-  std::array<double, 3> from{}, to{};
-  const std::array<const char*, 3> fromBoxes{"rampred1", "rampgreen1", "rampblue1"};
-  const std::array<const char*, 3> toBoxes{"rampred2", "rampgreen2", "rampblue2"};
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::optional<double> a = typedNumber(p, what, fromBoxes[k]);
-    if (!a) return;
-    from[k] = *a;
-  }
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::optional<double> b = typedNumber(p, what, toBoxes[k]);
-    if (!b) return;
-    to[k] = *b;
+  const std::array<double, 3> from{in.number("rampred1"), in.number("rampgreen1"),
+                                   in.number("rampblue1")};
+  const std::array<double, 3> to{in.number("rampred2"), in.number("rampgreen2"),
+                                 in.number("rampblue2")};
+  if (!in.ok()) return;
+  const long first = entryIndex(firstEntry), last = entryIndex(lastEntry);
+  if (first == last) {
+    p.report.error(std::string(what) + ": the first and the last entry are both " +
+                   std::to_string(first) + "; nothing is changed");
+    return;
   }
   SceneStore& s = p.scene;
   const std::array<Table*, 3> tables{&s.palr, &s.palg, &s.palb};
   for (std::size_t k = 0; k < 3; ++k) {
-    (*tables[k])[*first] = from[k];
-    (*tables[k])[*last] = to[k];
+    (*tables[k])[first] = from[k];
+    (*tables[k])[last] = to[k];
   }
   std::array<double, 3> step{};
   for (std::size_t k = 0; k < 3; ++k) {
-    step[k] = ((*tables[k])[*first] - (*tables[k])[*last]) / static_cast<double>(*last - *first);
+    step[k] = ((*tables[k])[first] - (*tables[k])[last]) / static_cast<double>(last - first);
   }
-  for (long i = *first; i <= *last - 1; ++i) {
+  for (long i = first; i <= last - 1; ++i) {
     if (i == kLastRampEntry) break;
     for (std::size_t k = 0; k < 3; ++k) {
       Table& c = *tables[k];

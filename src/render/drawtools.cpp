@@ -15,11 +15,11 @@ namespace gp {
 
 namespace {
 
-constexpr long kFirstToolColour = 1, kLastToolColour = 236;
+constexpr double kFirstToolColour = 1, kLastToolColour = 236;
 
-// The drawn colour of a tool colour; nullopt, reported, when it lies outside 1..236.
+// The drawn colour of a tool colour; nullopt, reported, when the tool refuses it.
 std::optional<Colour> toolColour(Engine& e, const std::string& what, double colour) {
-  const auto index = indexInRange(colour, kFirstToolColour, kLastToolColour);
+  const auto index = toolColourIndex(colour);
   if (!index) {
     e.report.error(what + " not drawn: colour " + numberText(colour) + " lies outside 1..236");
     return std::nullopt;
@@ -44,19 +44,6 @@ std::optional<std::array<int, N>> toolPoints(Engine& e, const std::string& what,
   return slots;
 }
 
-// A whole count from a typed one: rounded half to even, and inside lo..hi; nullopt,
-// reported, otherwise.
-std::optional<int> toolCount(Engine& e, const std::string& what, const char* name,
-                             double value, double lo, double hi) {
-  const double n = roundHalfEven(value);
-  if (!(n >= lo && n <= hi)) {
-    e.report.error(what + " not drawn: " + name + " " + numberText(value) + " must lie in " +
-                   numberText(lo) + ".." + numberText(hi));
-    return std::nullopt;
-  }
-  return static_cast<int>(n);
-}
-
 // The corner scratch: the four points as the slot numbers they name, in the order given.
 void keepCorners(Engine& e, double point1, double point2, double point3, double point4) {
   PainterScratch& w = e.paint;
@@ -67,6 +54,15 @@ void keepCorners(Engine& e, double point1, double point2, double point3, double 
 }
 
 }  // namespace
+
+std::optional<long> toolColourIndex(double colour) {
+  if (!(colour >= kFirstToolColour && colour <= kLastToolColour)) return std::nullopt;
+  return static_cast<long>(roundHalfEven(colour));
+}
+
+bool quadStepsAccepted(double steps) { return steps >= 0 && steps <= kMaxQuadSteps; }
+
+bool ruledCountAccepted(double count) { return count <= kMaxRuledLines; }
 
 void drawToolLine(Engine& e, double point1, double point2, double colour) {
   e.paint.framecol = colour;
@@ -87,19 +83,21 @@ void drawQuadHatch(Engine& e, double point1, double point2, double point3, doubl
   const std::string what = "quad hatch";
   const auto rgbColour = toolColour(e, what, colour);
   if (!rgbColour) return;
-  // Steps below 0 draw nothing, as a hatch of no lines.
-  const auto n = toolCount(e, what, "steps", steps, 0, kMaxQuadSteps);
-  if (!n) return;
+  if (!quadStepsAccepted(steps)) {
+    e.report.error(what + " not drawn: steps " + numberText(steps) + " must lie in 0.." +
+                   numberText(kMaxQuadSteps));
+    return;
+  }
   const auto pts = toolPoints<4>(e, what, {point1, point2, point3, point4});
   if (!pts) return;
   const auto [a, b, c, d] = *pts;
-  if (*n == 0) {
+  if (steps == 0) {
     // No step to divide by: the first line alone.
     const SceneStore& s = e.scene;
     screenline(e, s.sx[a], s.sy[a], s.sx[b], s.sy[b], *rgbColour);
     return;
   }
-  hatchpass(e, HatchPass::First, a, b, c, d, *n, *rgbColour);
+  hatchpass(e, HatchPass::First, a, b, c, d, steps, *rgbColour);
 }
 
 void drawRuledSurface(Engine& e, double point1, double point2, double point3, double point4,
@@ -108,14 +106,16 @@ void drawRuledSurface(Engine& e, double point1, double point2, double point3, do
   e.paint.framecol = colour;
   const std::string what = "ruled surface";
   if (!toolColour(e, what, colour)) return;
-  // Counts of 0 or less draw the closing edge alone.
-  const auto lines = toolCount(e, what, "count", count < 0 ? 0.0 : count, 0, kMaxRuledLines);
-  if (!lines) return;
+  if (!ruledCountAccepted(count)) {
+    e.report.error(what + " not drawn: count " + numberText(count) + " lies above " +
+                   numberText(kMaxRuledLines));
+    return;
+  }
   const auto pts = toolPoints<4>(e, what, {point1, point2, point3, point4});
   if (!pts) return;
   const auto [a, b, c, d] = *pts;
-  // Colour and count were checked above.
-  (void)framelines(e, a, c, b, d, *lines, e.paint.framecol);
+  // Colour and count were checked above; counts of 0 or less draw the closing edge alone.
+  (void)framelines(e, a, c, b, d, count < 0 ? 0.0 : count, e.paint.framecol);
 }
 
 }  // namespace gp

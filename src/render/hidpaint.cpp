@@ -96,15 +96,15 @@ void orderfaces(Engine& e, FaceOrder order) {
   }
 }
 
-void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Colour colour) {
-  if (n < 1) return;
+void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, double n, Colour colour) {
+  if (!(n > 0)) return;
   const SceneStore& s = e.scene;
   // Each line runs from side from1-to1 to side from2-to2, at t/n along both.
   const bool first = pass == HatchPass::First;
   const int from1 = a, to1 = first ? c : b, from2 = first ? b : c, to2 = d;
   Canvas& canvas = e.viewport();
   for (int t = 0; t <= n; ++t) {
-    const double f = static_cast<double>(t) / n;
+    const double f = t / n;
     screenline(canvas, s.sx[from1] + f * (s.sx[to1] - s.sx[from1]),
                s.sy[from1] + f * (s.sy[to1] - s.sy[from1]),
                s.sx[from2] + f * (s.sx[to2] - s.sx[from2]),
@@ -128,9 +128,11 @@ bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour) {
   return true;
 }
 
-bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour) {
+bool framelines(Engine& e, int s1, int e1, int s2, int e2, double n, double colour) {
   const long rgbColour = paletteColour(e.scene, colour);
-  if (rgbColour < 0 || n > kMaxFraming) return false;
+  if (rgbColour < 0 || !(n <= kMaxFraming)) return false;
+  // The lines k = 0, 1, ... up to n - 1; group 11 ends at 7000 + n as given.
+  const int lines = n >= 1 ? static_cast<int>(std::floor(n)) : 0;
   SceneStore& s = e.scene;
   PainterScratch& w = e.paint;
   w.side1start = s1;
@@ -145,8 +147,8 @@ bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour)
   // Points firstPoint + k := from + (k/n)(to - from), each its own clip anchor, and the
   // ends of lines 7001 + k.
   auto side = [&](int from, int to, int firstPoint, SceneStore::Slots& lineEnds) {
-    for (int k = 0; k < n; ++k) {
-      const double f = static_cast<double>(k) / n;
+    for (int k = 0; k < lines; ++k) {
+      const double f = k / n;
       const int pt = firstPoint + k;
       s.xw[pt] = s.xw[from] + f * (s.xw[to] - s.xw[from]);
       s.yw[pt] = s.yw[from] + f * (s.yw[to] - s.yw[from]);
@@ -155,13 +157,13 @@ bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour)
     }
   };
   side(s1, e1, kFramingSlots, s.linestart);
-  side(s2, e2, kFramingSlots + n, s.lineend);
-  for (int pt = kFramingSlots; pt <= kFramingSlots - 1 + 2 * n; ++pt) {
+  side(s2, e2, kFramingSlots + lines, s.lineend);
+  for (int pt = kFramingSlots; pt <= kFramingSlots - 1 + 2 * lines; ++pt) {
     s.xc[pt] = s.xw[pt];
     s.yc[pt] = s.yw[pt];
     s.zc[pt] = s.zw[pt];
   }
-  for (int line = kFramingSlots; line <= kFramingSlots - 1 + n; ++line) {
+  for (int line = kFramingSlots; line <= kFramingSlots - 1 + lines; ++line) {
     // The colour was checked above, so a drawable line is drawn.
     if (projectline(e, line, w.clipk)) (void)drawwire(e, line, w.framelinecol);
   }

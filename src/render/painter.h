@@ -56,8 +56,9 @@ void orderfaces(Engine& e, FaceOrder order);
 // from edge a-c to edge b-d.
 enum class HatchPass { First, Second };
 
-// One pass of n + 1 lines in `colour`; nothing for n below 1. Nothing is projected.
-void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, int n, Colour colour);
+// One pass in `colour`: the lines at t/n for t = 0, 1, ... up to n, so n + 1 lines for a whole
+// n and 3 (t = 0, 1, 2) for 2.5; nothing for n of 0 or less. Nothing is projected.
+void hatchpass(Engine& e, HatchPass pass, int a, int b, int c, int d, double n, Colour colour);
 
 // The four sides of the quadrilateral a, b, d, c from the screen, in this order: a-b, c-d,
 // a-c, b-d.
@@ -69,11 +70,13 @@ void outlinequad(Engine& e, int a, int b, int c, int d, Colour colour);
 [[nodiscard]] bool hatchquad(Engine& e, int a, int b, int c, int d, int n, double colour);
 
 // One framing set of count n (at most 1500) between side s1-e1 and side s2-e2: the closing
-// edge e1-e2 from the screen, then n lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2),
-// k = 0..n-1, built in the reserved slots from 7001 and clipped and projected with the last
-// paint's picture plane. A count of 0 or less draws the closing edge only. Draws nothing and
-// returns false when the colour index lies outside the palette table or n is above 1500.
-[[nodiscard]] bool framelines(Engine& e, int s1, int e1, int s2, int e2, int n, double colour);
+// edge e1-e2 from the screen, then the lines from s1 + (k/n)(e1 - s1) to s2 + (k/n)(e2 - s2)
+// for k = 0, 1, ... up to n - 1 (n lines for a whole n, 2 for 2.5), built in the reserved
+// slots from 7001 and clipped and projected with the last paint's picture plane. A count of
+// 0 or less draws the closing edge only. Draws nothing and returns false when the colour index
+// lies outside the palette table or n is above 1500.
+[[nodiscard]] bool framelines(Engine& e, int s1, int e1, int s2, int e2, double n,
+                              double colour);
 
 // A framing count as the painter uses it: a whole number 0..1500; nullopt otherwise.
 std::optional<int> framingCount(double value);

@@ -1,9 +1,11 @@
 // The line, quad-hatch and ruled-surface tools: an open button each, and a panel of boxes
 // whose enter button draws and whose cancel button closes it. Both empty the panel's boxes
-// and hide it; the line tool keeps its colour for the next line.
+// and hide it; the line tool keeps its colour for the next line. A box the tool refuses keeps
+// the panel open with what was typed, and nothing is drawn.
 #include "windows/desktop.h"
 #include "render/drawtools.h"
 #include "toolbox/groups.h"
+#include "toolbox/typed.h"
 
 namespace gp {
 
@@ -15,28 +17,50 @@ const ToolPanel kQuadPanel{{"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "qu
 const ToolPanel kShadePanel{{"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol"},
                             {"entershadebox", "escapeshadebox"}};
 
+constexpr const char* kNothingDrawn = "nothing is drawn";
+const TypedRule kQuadSteps{quadStepsAccepted, "lies outside 0..100000"};
+const TypedRule kRuledLines{ruledCountAccepted, "lies above 100"};
+
 void openlinebox(Desktop& p) { openPanel(p, kLinePanel); }
 void escapelinebox(Desktop& p) { closePanel(p, kLinePanel, "linecol"); }
 void enterlinebox(Desktop& p) {
-  const auto v = panelNumbers(p, kLinePanel);  // point 1, point 2, colour
+  TypedBoxes in(p, "Line", kNothingDrawn);
+  const double point1 = in.number("linep1", kPointNumber);
+  const double point2 = in.number("linep2", kPointNumber);
+  const double colour = in.number("linecol", kToolColour);
+  if (!in.ok()) return;
   closePanel(p, kLinePanel, "linecol");
-  drawToolLine(p.engine(), v[0], v[1], v[2]);
+  drawToolLine(p.engine(), point1, point2, colour);
 }
 
 void openquadbox(Desktop& p) { openPanel(p, kQuadPanel); }
 void escapequadbox(Desktop& p) { closePanel(p, kQuadPanel); }
 void enterquadbox(Desktop& p) {
-  const auto v = panelNumbers(p, kQuadPanel);  // points 1 to 4, steps, colour
+  TypedBoxes in(p, "Quad hatch", kNothingDrawn);
+  const double point1 = in.number("quadp1", kPointNumber);
+  const double point2 = in.number("quadp2", kPointNumber);
+  const double point3 = in.number("quadp3", kPointNumber);
+  const double point4 = in.number("quadp4", kPointNumber);
+  const double steps = in.number("quadn", kQuadSteps);
+  const double colour = in.number("quadcol", kToolColour);
+  if (!in.ok()) return;
   closePanel(p, kQuadPanel);
-  drawQuadHatch(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);
+  drawQuadHatch(p.engine(), point1, point2, point3, point4, steps, colour);
 }
 
 void openshadebox(Desktop& p) { openPanel(p, kShadePanel); }
 void escapeshadebox(Desktop& p) { closePanel(p, kShadePanel); }
 void entershadebox(Desktop& p) {
-  const auto v = panelNumbers(p, kShadePanel);  // points 1 to 4, count, colour
+  TypedBoxes in(p, "Ruled surface", kNothingDrawn);
+  const double point1 = in.number("shadep1", kPointNumber);
+  const double point2 = in.number("shadep2", kPointNumber);
+  const double point3 = in.number("shadep3", kPointNumber);
+  const double point4 = in.number("shadep4", kPointNumber);
+  const double count = in.number("shaden", kRuledLines);
+  const double colour = in.number("shadecol", kToolColour);
+  if (!in.ok()) return;
   closePanel(p, kShadePanel);
-  drawRuledSurface(p.engine(), v[0], v[1], v[2], v[3], v[4], v[5]);
+  drawRuledSurface(p.engine(), point1, point2, point3, point4, count, colour);
 }
 
 }  // namespace

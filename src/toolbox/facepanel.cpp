@@ -4,6 +4,7 @@
 #include "windows/desktop.h"
 #include "render/variants.h"
 #include "toolbox/groups.h"
+#include "toolbox/typed.h"
 
 namespace gp {
 
@@ -24,7 +25,10 @@ void openfacebox2(Desktop& p) { openfacebox(p, 2); }
 void escapefacebox(Desktop& p) { closePanel(p, kFacePanel); }
 
 void enterfacebox(Desktop& p) {
-  p.scene.facenum = boxNumber(p, "facenumbox");
+  TypedBoxes in(p, "Face", "nothing is painted");
+  const double face = in.number("facenumbox", kFaceNumber);
+  if (!in.ok()) return;
+  p.scene.facenum = face;
   closePanel(p, kFacePanel);
   if (p.tool.facepaintmode == 1) {
     paintface(p.engine());

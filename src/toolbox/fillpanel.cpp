@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/numbers.h"
 #include "windows/desktop.h"
 #include "render/filltools.h"
 #include "toolbox/groups.h"
+#include "toolbox/typed.h"
 
 namespace gp {
 
@@ -16,6 +16,8 @@ namespace {
 const ToolPanel kFillPanel{{"fillfacebox", "fillcolbox"}, {"enterfillbox", "escapefillbox"}};
 const ToolPanel kMacroPanel{{"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"},
                             {"entermacrobox", "escapemacrobox"}};
+
+constexpr const char* kNothingPainted = "nothing is painted";
 
 void openFill(Desktop& p, std::string mode) {
   p.tool.fillmode = std::move(mode);
@@ -29,16 +31,14 @@ void openfillbox1(Desktop& p) { openFill(p, "J1"); }
 void openfillbox2(Desktop& p) { openFill(p, "J2"); }
 
 void enterfillbox(Desktop& p) {
-  p.tool.fillfacenum = boxNumber(p, "fillfacebox");
-  p.paint.framecol = boxNumber(p, "fillcolbox");
+  TypedBoxes in(p, "Fill", kNothingPainted);
+  const double face = in.number("fillfacebox", kFaceNumber);
+  const double colour = in.number("fillcolbox", kToolColour);
+  if (!in.ok()) return;
+  p.tool.fillfacenum = face;
+  p.paint.framecol = colour;
   closePanel(p, kFillPanel);
-  const double colour = p.paint.framecol;
-  if (colour >= 1 && colour <= 236) {
-    fillface(p.engine());
-  } else {
-    p.report.error("fill: colour " + numberText(colour) +
-                   " lies outside 1..236; nothing is painted");
-  }
+  fillface(p.engine());
 }
 
 void enterfillbox1(Desktop& p) { enterfillbox(p); }
@@ -49,8 +49,14 @@ void escapefillbox(Desktop& p) { closePanel(p, kFillPanel); }
 void openmacrobox(Desktop& p) { openPanel(p, kMacroPanel); }
 
 void entermacrobox(Desktop& p) {
-  const auto v = panelNumbers(p, kMacroPanel);  // first, last, step, colour, increment
-  colourmacro(p.engine(), v[0], v[1], v[2], v[3], v[4]);
+  TypedBoxes in(p, "Colour macro", kNothingPainted);
+  const double first = in.number("macrofirst");
+  const double last = in.number("macrolast");
+  const double step = in.number("macrostep");
+  const double colour = in.number("macrocol");
+  const double incr = in.number("macroincr");
+  if (!in.ok()) return;
+  colourmacro(p.engine(), first, last, step, colour, incr);
   closePanel(p, kMacroPanel);
 }
 

@@ -10,8 +10,10 @@ class Desktop;
 void openfillbox(Desktop& p);
 void openfillbox1(Desktop& p);
 void openfillbox2(Desktop& p);
-// fillfacenum := the face box, framecol := the colour box, the panel closed, then the fill
-// when the colour lies in 1..236. The three behave alike.
+// fillfacenum := the face box, framecol := the colour box, the panel closed, then the fill.
+// A face number outside the face table or a colour outside 1..236, like a box that holds no
+// number, is refused: reported, the panel left open as typed, nothing changed. The three
+// behave alike.
 void enterfillbox(Desktop& p);
 void enterfillbox1(Desktop& p);
 void enterfillbox2(Desktop& p);
@@ -21,7 +23,7 @@ void escapefillbox(Desktop& p);
 // Shows the colour-macro panel with the focus in its first-face box.
 void openmacrobox(Desktop& p);
 // Paints the typed range (first face, last face, face step, first colour, colour step), then
-// closes the panel.
+// closes the panel. A box that holds no number is refused: reported, the panel left open.
 void entermacrobox(Desktop& p);
 void escapemacrobox(Desktop& p);
 

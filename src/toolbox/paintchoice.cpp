@@ -5,6 +5,7 @@
 #include "render/render.h"
 #include "render/variants.h"
 #include "toolbox/groups.h"
+#include "toolbox/typed.h"
 
 namespace gp {
 
@@ -35,8 +36,12 @@ void showpaintitem(Desktop& p) { p.toolbox().setShown("painthint", true); }
 void escapepaintbox(Desktop& p) { closepaintbox(p); }
 
 void enterpaintbox(Desktop& p) {
-  p.place.faceclassa = boxNumber(p, "paintclassa");
-  p.place.faceclassb = boxNumber(p, "paintclassb");
+  TypedBoxes in(p, "Painter choice", "nothing is painted");
+  const double classa = in.number("paintclassa");
+  const double classb = in.number("paintclassb");
+  if (!in.ok()) return;
+  p.place.faceclassa = classa;
+  p.place.faceclassb = classb;
   closepaintbox(p);
   if (p.tool.paintmode == 1) hidpaint(p.engine());
   if (p.tool.paintmode == 2) hidpaintmax(p.engine());

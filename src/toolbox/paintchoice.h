@@ -14,8 +14,9 @@ void openpaintbox3(Desktop& p);
 void showpaintitem(Desktop& p);
 // Empties both class boxes and hides the panel with its hint.
 void escapepaintbox(Desktop& p);
-// faceclassa and faceclassb := the numbers the two boxes begin with; empties and hides the
-// panel; then runs the painter that paintmode names (any other value paints nothing).
+// faceclassa and faceclassb := the numbers typed in the two boxes; empties and hides the
+// panel; then runs the painter that paintmode names (any other value paints nothing). A box
+// that holds no number is refused: reported, the panel left open, nothing changed.
 void enterpaintbox(Desktop& p);
 
 }  // namespace gp

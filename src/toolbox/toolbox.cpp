@@ -232,12 +232,6 @@ void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept) {
   for (std::string_view name : panel.others) t.setShown(name, false);
 }
 
-std::vector<double> panelNumbers(Desktop& p, const ToolPanel& panel) {
-  std::vector<double> numbers;
-  for (std::string_view name : panel.boxes) numbers.push_back(boxNumber(p, name));
-  return numbers;
-}
-
 void hidePanel(Desktop& p, std::initializer_list<std::string_view> names) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : names) t.setShown(name, false);
@@ -246,10 +240,6 @@ void hidePanel(Desktop& p, std::initializer_list<std::string_view> names) {
 void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes) {
   Toolbox& t = p.toolbox();
   for (std::string_view name : boxes) t.box(name).text.clear();
-}
-
-double boxNumber(Desktop& p, std::string_view box) {
-  return leadingNumber(p.toolbox().box(box).text);
 }
 
 }  // namespace gp

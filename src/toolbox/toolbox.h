@@ -98,14 +98,10 @@ struct ToolPanel {
 void openPanel(Desktop& p, const ToolPanel& panel);
 // Empties the panel's boxes, all but `kept`, and hides the panel.
 void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept = {});
-// The numbers the panel's boxes begin with (0 for a box that begins with none), in order.
-std::vector<double> panelNumbers(Desktop& p, const ToolPanel& panel);
 
 // Hides the named controls.
 void hidePanel(Desktop& p, std::initializer_list<std::string_view> names);
 // Empties the named text boxes.
 void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes);
-// The number a box's text begins with, 0 when none.
-double boxNumber(Desktop& p, std::string_view box);
 
 }  // namespace gp
