@@ -14,6 +14,7 @@
 #include "toolbox/facepanel.h"
 #include "toolbox/paintchoice.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ToolScene : gptest::PaintScene {
     for (int i = 1; i <= 236; ++i) p->scene.palr[i] = i;
   }
   gp::Toolbox& t() { return p->toolbox(); }
-  bool shown(const char* name) { return t().control(name).visible; }
+  bool shown(const char* name) { return gptest::shownInItsGroup(t(), name); }
 };
 
 const char* const kPaintPanel[] = {"paintprompt",      "paintclassa",   "paintclassalabel",
@@ -203,7 +204,7 @@ TEST(PaintTools, DrivenThroughTheScriptHeadlessAndInTheWindowAlike) {
   const int pictures = 8;
   std::vector<std::string> headless;
   for (const char* args : {"--tools", "--tools --qt"}) {
-    auto r = gptest::runScript(dir, script, args);
+    auto r = gptest::runScript(dir, gptest::choosingToolGroups(script), args);
     ASSERT_EQ(r.status, 0) << args << r.err;
     EXPECT_EQ(r.out, "0\n") << args;
     EXPECT_EQ(r.err, "error: cannot paint face 10001: face numbers run 0..10000\n") << args;
