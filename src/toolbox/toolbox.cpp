@@ -156,10 +156,7 @@ Toolbox::Toolbox(Desktop& program)
     toolgroup.addItem(group.choice);
     const GroupLayout layout = layoutGroup(group);
     tallest = std::max(tallest, layout.height);
-    auto member = [&](forms::Control& c, bool shown) -> forms::Control& {
-      members_[&c] = {i, shown};
-      return c;
-    };
+    auto member = [&](forms::Control& c, bool shown) { members_[&c] = {i, shown}; };
     const std::string name = group.name;
     member(make<forms::FrameShape>(name + "group",
                                    forms::Rect{kMargin, kGroupTop, kFrameWidth, layout.height},
