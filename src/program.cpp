@@ -65,6 +65,15 @@ forms::Rect Program::screenArea() const {
   return frontEnd ? frontEnd->screenArea() : kDefaultScreenArea;
 }
 
+Surroundings Program::aroundMain() {
+  const forms::Window& main = tarvel();
+  const forms::Rect& view = tarvel().viewport.rect;
+  return {screenArea(),
+          frameOf(main.client),
+          {main.client.left + view.left, main.client.top + view.top, view.width, view.height},
+          {}};
+}
+
 void Program::placeCreated(forms::Window& w) {
   const forms::Rect screen = screenArea();
   if (&w == easyviews_.get()) {
@@ -72,8 +81,7 @@ void Program::placeCreated(forms::Window& w) {
     return;
   }
   if (&w == toolbox_.get()) {
-    toolbox_->placeBeside(tarvel(), screen);
-    w.client = keptOnScreen(w.client, screen);
+    toolbox_->placeBeside(aroundMain());
     return;
   }
   const std::array<std::pair<forms::Window*, forms::Rect>, 3> layouts{{
@@ -87,14 +95,8 @@ void Program::placeCreated(forms::Window& w) {
   // One arrangement of all three, made with the first of them: each takes its place in it as
   // it is made, whichever comes first.
   if (layoutFrames_.empty()) {
-    const forms::Window& main = tarvel();
-    const forms::Rect& view = tarvel().viewport.rect;
-    Surroundings around{screen,
-                        frameOf(main.client),
-                        {main.client.left + view.left, main.client.top + view.top, view.width,
-                         view.height},
-                        {}};
-    if (toolbox_) around.fixed.push_back(frameOf(toolbox_->client));
+    Surroundings around = aroundMain();
+    if (toolbox_ && toolbox_->visible()) around.fixed.push_back(frameOf(toolbox_->client));
     std::vector<forms::Rect> sizes;
     for (const auto& l : layouts) sizes.push_back(frameOf(l.second));
     layoutFrames_ = arrangeFrames(around, sizes);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "windows/arrange.h"
 #include "windows/desktop.h"
 
 namespace gp {
@@ -51,6 +52,8 @@ class Program final : public Desktop {
  private:
   template <class W>
   W& get(std::unique_ptr<W>& slot);
+  // The screen and the main window, as the windows placed around it see them.
+  Surroundings aroundMain();
   // Gives a window just created its place on the screen.
   void placeCreated(forms::Window& w);
 

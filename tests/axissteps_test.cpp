@@ -17,6 +17,7 @@
 #include "script_cases.h"
 #include "session.h"
 #include "testutil.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST(AxisSteps, EachProcedureChangesItsValueByTheDefaultStep) {
     s.t().rotleftbtn.visible = true;
     s.t().rotrightbtn.visible = true;
     const gp::ViewState before = s.p->view;
-    const gptest::ScriptRun r = s.run(std::string("click toolbox.") + e.name + "\n");
+    const gptest::ScriptRun r =
+        s.run(gptest::choosingToolGroups(std::string("click toolbox.") + e.name + "\n"));
     ASSERT_EQ(r.status, 0) << r.err;
     const gp::ViewState& v = s.p->view;
     EXPECT_EQ(v.perpx, before.perpx + e.eye[0]);
@@ -177,7 +179,9 @@ std::vector<ScriptCase> scriptCases() {
 class AxisStepScripts : public ::testing::TestWithParam<bool> {};
 
 TEST_P(AxisStepScripts, BoxTexts) {
-  gptest::expectScriptCases(scriptCases(), GetParam(), "--tools");
+  std::vector<gptest::ScriptCase> cases = scriptCases();
+  for (gptest::ScriptCase& c : cases) c.script = gptest::choosingToolGroups(c.script);
+  gptest::expectScriptCases(cases, GetParam(), "--tools");
 }
 
 INSTANTIATE_TEST_SUITE_P(AxisSteps, AxisStepScripts, ::testing::Values(false, true),
@@ -190,7 +194,8 @@ TEST(AxisSteps, CanvasTheSameHeadlessAndInTheWindow) {
   gptest::WorkDir dir;
   dir.copyShippedData();
   std::string script =
-      "click tarvel.postbeambtn\nclick layoutgirder.postx192y208\ncanvas step0.bmp\n";
+      "click tarvel.postbeambtn\nclick layoutgirder.postx192y208\ncanvas step0.bmp\n"
+      "pick toolbox.toolgroup \"View steps along one axis\"\n";
   const char* const steps[] = {"perpxdec", "focusydec", "perpzinc", "focusxinc", "magnifyup"};
   int n = 0;
   for (const char* step : steps) {

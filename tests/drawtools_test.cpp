@@ -20,6 +20,7 @@
 #include "session.h"
 #include "testutil.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -385,12 +386,12 @@ TEST(DrawToolPanels, EnterAndEscapeCloseThePanelAndEmptyItsBoxes) {
     for (const auto& [box, text] : c.typed) fill += "type toolbox." + std::string(box) + " " + text + "\n";
     for (const char* close : {c.enter, c.escape}) {
       roof.rec.lines.clear();
-      auto r = roof.session.run(fill);
+      auto r = roof.session.run(gptest::choosingToolGroups(fill));
       ASSERT_EQ(r.status, 0) << c.open << r.err;
       for (const char* b : c.buttons) EXPECT_TRUE(t.control(b).visible) << b;
       EXPECT_EQ(t.takeFocusRequest(), &t.control(c.typed[0].first)) << c.open;
       roof.p.paint.framecol = -1;
-      r = roof.session.run(std::string("click toolbox.") + close + "\n");
+      r = roof.session.run(gptest::choosingToolGroups(std::string("click toolbox.") + close + "\n"));
       ASSERT_EQ(r.status, 0) << close << r.err;
       for (const auto& [box, text] : c.typed) {
         const bool kept = std::string(box) == c.kept;
@@ -411,7 +412,7 @@ TEST(DrawToolPanels, EnterAndEscapeCloseThePanelAndEmptyItsBoxes) {
 TEST(DrawToolPanels, ToolsDrawAlikeHeadlessAndInTheWindow) {
   gptest::WorkDir dir;
   dir.copyShippedData();
-  const std::string script =
+  const std::string script = gptest::choosingToolGroups(
       "click tarvel.roofbtn\nclick layoutroof.roofx0y0\ncanvas before.bmp\n"
       "click toolbox.openlinebox\ntype toolbox.linep1 5\ntype toolbox.linep2 4\n"
       "type toolbox.linecol 9\nclick toolbox.enterlinebox\n"
@@ -425,7 +426,7 @@ TEST(DrawToolPanels, ToolsDrawAlikeHeadlessAndInTheWindow) {
       "click toolbox.openshadebox\ntype toolbox.shaden 101\ntype toolbox.shadecol 100\n"
       "click toolbox.entershadebox\n"
       "click toolbox.openlinebox\ntype toolbox.linep1 10001\nclick toolbox.enterlinebox\n"
-      "canvas refused.bmp\ntext toolbox.linecol\n";
+      "canvas refused.bmp\ntext toolbox.linecol\n");
   auto headless = gptest::runScript(dir, script, "--tools");
   ASSERT_EQ(headless.status, 0) << headless.err;
   EXPECT_EQ(headless.out, "9\n");

@@ -11,6 +11,7 @@ TEST(FillToolsScript, FillAndBothColourMacrosPaintTheSameCanvasHeadlessAndInTheW
   const std::string script = R"(click tarvel.orange1btn
 click layoutpanels.pan0x192y384
 canvas placed.bmp
+pick toolbox.toolgroup "Fill a face"
 click toolbox.openfillbox1
 visible toolbox.fillfacebox
 type toolbox.fillfacebox 1
@@ -21,6 +22,7 @@ canvas filled.bmp
 click toolbox.openfillbox2
 click toolbox.escapefillbox
 visible toolbox.enterfillbox
+pick toolbox.toolgroup "Colour macros"
 click toolbox.openmacrobox
 type toolbox.macrofirst 3
 type toolbox.macrolast 6
@@ -60,7 +62,9 @@ TEST(FillToolsScript, FaultsAreReportedAndTheScriptGoesOn) {
   gptest::WorkDir dir;
   dir.copyShippedData();
   // Before any element is placed the macro file is read from its first item, a title.
-  auto r = gptest::runScript(dir, R"(click toolbox.runcmacro
+  auto r = gptest::runScript(dir, R"(pick toolbox.toolgroup "Colour macros"
+click toolbox.runcmacro
+pick toolbox.toolgroup "Fill a face"
 click toolbox.openfillbox
 type toolbox.fillfacebox 3
 type toolbox.fillcolbox 237

@@ -14,6 +14,7 @@
 #include "render/filltools.h"
 #include "toolbox/fillpanel.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct FillScene : gptest::PaintScene {
     return out;
   }
   void type(const char* box, const std::string& text) { p->toolbox().box(box).text = text; }
+  bool shown(const char* name) { return gptest::shownInItsGroup(p->toolbox(), name); }
   const std::vector<std::string>& messages() const { return p->report.messages(); }
 };
 
@@ -91,7 +93,7 @@ TEST(FillTool, EachDensityFillsBothPassesOnceAndIsUsedUp) {
     c.open(*sc.p);
     EXPECT_EQ(sc.p->tool.fillmode, c.mode);
     for (const char* name : {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"}) {
-      EXPECT_TRUE(sc.p->toolbox().control(name).visible) << name;
+      EXPECT_TRUE(sc.shown(name)) << name;
     }
     sc.type("fillfacebox", "2");
     sc.type("fillcolbox", "40");
@@ -105,7 +107,7 @@ TEST(FillTool, EachDensityFillsBothPassesOnceAndIsUsedUp) {
     EXPECT_EQ(sc.p->paint.framecol, 40);
     // The panel is closed, its boxes emptied.
     for (const char* name : {"fillfacebox", "fillcolbox", "enterfillbox", "escapefillbox"}) {
-      EXPECT_FALSE(sc.p->toolbox().control(name).visible) << name;
+      EXPECT_FALSE(sc.shown(name)) << name;
     }
     EXPECT_EQ(sc.p->toolbox().box("fillfacebox").text, "");
     EXPECT_EQ(sc.p->toolbox().box("fillcolbox").text, "");
@@ -143,13 +145,13 @@ TEST(FillTool, ColourMustLieInOneTo236AsTyped) {
     EXPECT_EQ(sc.messages().size(), c.painted ? 0u : 1u);
     if (c.painted) {
       // The panel closes; the face and colour are kept and the density used up.
-      EXPECT_FALSE(sc.p->toolbox().control("fillfacebox").visible);
+      EXPECT_FALSE(sc.shown("fillfacebox"));
       EXPECT_EQ(sc.p->tool.fillfacenum, 1);
       EXPECT_EQ(sc.p->paint.framecol, gp::strictNumber(c.typed));
       EXPECT_EQ(sc.p->tool.fillmode, "");
     } else {
       // Refused: the panel stays open as typed, and nothing else changes.
-      EXPECT_TRUE(sc.p->toolbox().control("fillfacebox").visible);
+      EXPECT_TRUE(sc.shown("fillfacebox"));
       EXPECT_EQ(sc.p->toolbox().box("fillcolbox").text, c.typed);
       EXPECT_EQ(sc.p->tool.fillfacenum, 0);
       EXPECT_EQ(sc.p->paint.framecol, 0);
@@ -167,7 +169,7 @@ TEST(FillTool, EveryEntryOperationFillsWithTheDensityKeptThroughEscape) {
     gp::escapefillbox(*sc.p);
     EXPECT_EQ(sc.p->tool.fillmode, "J2");
     EXPECT_EQ(sc.p->toolbox().box("fillfacebox").text, "");
-    EXPECT_FALSE(sc.p->toolbox().control("enterfillbox").visible);
+    EXPECT_FALSE(sc.shown("enterfillbox"));
     sc.type("fillfacebox", "1");
     sc.type("fillcolbox", "7");
     enter(*sc.p);
@@ -358,18 +360,18 @@ TEST(ColourMacro, PanelPaintsTheTypedRangeThenClosesAndEscapeOnlyCloses) {
   sc.faces(1, 3);
   const char* boxes[] = {"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"};
   gp::openmacrobox(*sc.p);
-  for (const char* b : boxes) EXPECT_TRUE(sc.p->toolbox().control(b).visible) << b;
-  EXPECT_TRUE(sc.p->toolbox().control("entermacrobox").visible);
+  for (const char* b : boxes) EXPECT_TRUE(sc.shown(b)) << b;
+  EXPECT_TRUE(sc.shown("entermacrobox"));
   const char* typed[] = {"3", "2", "-1", "30", "-2"};
   for (int k = 0; k < 5; ++k) sc.type(boxes[k], typed[k]);
   gp::entermacrobox(*sc.p);
   EXPECT_EQ(sc.blockFaces(1201), (std::vector<int>{3, 2, 3, 2}));
   EXPECT_EQ(sc.blockColours(1201), (std::vector<long>{29, 27, 29, 27}));
   for (const char* b : boxes) {
-    EXPECT_FALSE(sc.p->toolbox().control(b).visible) << b;
+    EXPECT_FALSE(sc.shown(b)) << b;
     EXPECT_EQ(sc.p->toolbox().box(b).text, "") << b;
   }
-  EXPECT_FALSE(sc.p->toolbox().control("escapemacrobox").visible);
+  EXPECT_FALSE(sc.shown("escapemacrobox"));
 
   sc.rec.lines.clear();
   gp::openmacrobox(*sc.p);
@@ -377,7 +379,7 @@ TEST(ColourMacro, PanelPaintsTheTypedRangeThenClosesAndEscapeOnlyCloses) {
   gp::escapemacrobox(*sc.p);
   EXPECT_TRUE(sc.rec.lines.empty());
   EXPECT_EQ(sc.p->toolbox().box("macrofirst").text, "");
-  EXPECT_FALSE(sc.p->toolbox().control("macrofirst").visible);
+  EXPECT_FALSE(sc.shown("macrofirst"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "toolbox/facepanel.h"
 #include "toolbox/paintchoice.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct ToolScene : gptest::PaintScene {
     for (int i = 1; i <= 236; ++i) p->scene.palr[i] = i;
   }
   gp::Toolbox& t() { return p->toolbox(); }
-  bool shown(const char* name) { return t().control(name).visible; }
+  bool shown(const char* name) { return gptest::shownInItsGroup(t(), name); }
 };
 
 const char* const kPaintPanel[] = {"paintprompt",      "paintclassa",   "paintclassalabel",
@@ -203,7 +204,7 @@ TEST(PaintTools, DrivenThroughTheScriptHeadlessAndInTheWindowAlike) {
   const int pictures = 8;
   std::vector<std::string> headless;
   for (const char* args : {"--tools", "--tools --qt"}) {
-    auto r = gptest::runScript(dir, script, args);
+    auto r = gptest::runScript(dir, gptest::choosingToolGroups(script), args);
     ASSERT_EQ(r.status, 0) << args << r.err;
     EXPECT_EQ(r.out, "1\n") << args;  // the refused number stays to be mended
     // One report, naming the box by its caption.

@@ -20,15 +20,20 @@
 #include "session.h"
 #include "testutil.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
 struct Session : gptest::Session {
   Session() : gptest::Session({.tools = true}) {}
   std::string& box(const char* name) { return p->toolbox().box(name).text; }
-  bool shown(const char* name) { return p->toolbox().control(name).visible; }
+  bool shown(const char* name) { return gptest::shownInItsGroup(p->toolbox(), name); }
   std::array<double, 3> entry(int i) {
     return {p->scene.palr[i], p->scene.palg[i], p->scene.palb[i]};
+  }
+  // Runs a script, the Tools group of each tool chosen before it is used.
+  gptest::ScriptRun run(const std::string& script) {
+    return gptest::Session::run(gptest::choosingToolGroups(script));
   }
   // Runs a script and expects it to go through without a failure of the script itself.
   void script(const std::string& text) {
@@ -443,7 +448,7 @@ TEST(PaletteEditor, EditedColoursShowAtTheNextPaintAlikeHeadlessAndInTheWindow) 
   std::string first;
   for (const char* args : {"--tools", "--tools --qt"}) {
     SCOPED_TRACE(args);
-    auto r = gptest::runScript(dir, script, args);
+    auto r = gptest::runScript(dir, gptest::choosingToolGroups(script), args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "0 0 64\n");
     EXPECT_EQ(dir.read("pals/red.pal").size(), 236u * 8);

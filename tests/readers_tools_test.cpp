@@ -25,7 +25,8 @@ constexpr Shipped kShipped[] = {{"old-tower.txt", "cubebas4"},
 TEST(ReaderTools, EachButtonLoadsTheShippedFileAlikeHeadlessAndInTheWindow) {
   gptest::WorkDir dir;
   dir.copyShippedData();
-  std::string script = "canvas start.bmp\n";
+  std::string script =
+      "pick toolbox.toolgroup \"Older cube and curved element files\"\ncanvas start.bmp\n";
   for (const Shipped& s : kShipped) {
     script += std::string("visible toolbox.") + s.button + "\n";
     script += "type toolbox.elementfilebox " + std::string(s.file) + "\n";
@@ -53,7 +54,9 @@ TEST(ReaderTools, EachButtonLoadsTheShippedFileAlikeHeadlessAndInTheWindow) {
 
 TEST(ReaderTools, TheNameIsTakenWithoutTheBlanksAroundItAndARefusedOneChangesNothing) {
   gptest::Session s({.tools = true});
-  auto r = s.run("type toolbox.elementfilebox \"  curv-ring.txt \"\nclick toolbox.curvzbas\n");
+  auto r = s.run(
+      "pick toolbox.toolgroup \"Older cube and curved element files\"\n"
+      "type toolbox.elementfilebox \"  curv-ring.txt \"\nclick toolbox.curvzbas\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(s.p->place.elementfile, "curv-ring.txt");
   EXPECT_EQ(s.p->scene.segmode, 3);

@@ -20,6 +20,7 @@
 #include "mainwindow/tarvel.h"
 #include "platform/canvas.h"
 #include "session.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST(ReferencePictures, TheToolsPaintersReadersAndFills) {
   gptest::Session s({.tools = true});
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
-    auto r = s.run(step.script);
+    auto r = s.run(gptest::choosingToolGroups(step.script));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     expectReference(step.name, s.t().viewport.image);

@@ -23,6 +23,7 @@
 #include "session.h"
 #include "testutil.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -70,7 +71,11 @@ std::ostream& operator<<(std::ostream& os, const Record& r) {
 struct Session : gptest::Session {
   Session() : gptest::Session({.tools = true}) {}
   gp::Framebuffer& area() { return t().viewport.image; }
-  bool shown(const char* name) { return p->toolbox().control(name).visible; }
+  bool shown(const char* name) { return gptest::shownInItsGroup(p->toolbox(), name); }
+  // Runs a script, the Tools group of each tool chosen before it is used.
+  gptest::ScriptRun run(const std::string& script) {
+    return gptest::Session::run(gptest::choosingToolGroups(script));
+  }
   // Saves or replays the file `name` through the prompt.
   gptest::ScriptRun save(const std::string& name) { return use(name, "capsrlesave", false); }
   gptest::ScriptRun replay(const std::string& name) { return use(name, "capsrleshow", true); }
@@ -343,6 +348,7 @@ TEST(RunLengthCapture, SaveAndReplayAlikeHeadlessAndInTheWindow) {
   dir.copyShippedData();
   const std::string script =
       "click tarvel.roofbtn\nclick layoutroof.roofx0y0\ncanvas before.bmp\n"
+      "pick toolbox.toolgroup \"Run-length picture file\"\n"
       "click toolbox.oldcapshowa\ntype tarvel.capbox roof.rle\nclick toolbox.capsrlesave\n"
       "click tarvel.fillscreen\n"
       "click toolbox.oldcapshowa\nclick toolbox.oldcaptoggle\ntype tarvel.capbox roof.rle\n"

@@ -12,6 +12,7 @@
 #include "state/store.h"
 #include "session.h"
 #include "testutil.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST(Slots, EveryReaderAndPainterWritesWhereTheStoreCountsIt) {
       "click tarvel.vertperpplusbtn",
   };
   for (const char* step : steps) {
-    auto r = s.run(step);
+    auto r = s.run(gptest::choosingToolGroups(step));
     ASSERT_EQ(r.status, 0) << step << ": " << r.err;
     expectTracked(s.p->scene, step);
   }

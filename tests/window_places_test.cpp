@@ -3,6 +3,8 @@
 // screen, not on top of one another where it has room for that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -173,4 +175,84 @@ TEST(WindowPlaces, ArrangedTogetherWhereOneByOneWouldNotFit) {
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_FALSE(overlap(placed[0], placed[1])) << placed[0].left << " " << placed[1].left;
   for (const Rect& r : placed) EXPECT_TRUE(inside(r, screen));
+}
+
+namespace {
+
+// A control of the main window on the screen.
+Rect onScreen(const gp::forms::Window& w, const gp::forms::Control& c) {
+  return {w.client.left + c.rect.left, w.client.top + c.rect.top, c.rect.width, c.rect.height};
+}
+
+std::int64_t area(const Rect& r) { return std::int64_t{r.width} * r.height; }
+
+std::int64_t sharedArea(const Rect& a, const Rect& b) {
+  const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+  const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? std::int64_t{w} * h : 0;
+}
+
+}  // namespace
+
+// The Tools window on the screen whole: beside the main window where the screen has room for
+// it there, covering none of it; else over the top right corner of the drawing area, a third
+// of it at most, and never over the name box that its run-length panel asks the user to type
+// into, nor that box's escape button.
+TEST(WindowPlaces, TheToolsWindowStandsBesideThePicture) {
+  struct Case {
+    const char* name;
+    Rect screen;
+    bool beside;
+  } cases[] = {
+      {"1280 x 800", screenOf(1280, 800), true},
+      {"1366 x 768", screenOf(1366, 768), true},
+      {"1920 x 1080", screenOf(1920, 1080), true},
+      {"1024 x 768", screenOf(1024, 768), false},
+      {"1024 x 768 right of another screen", {1280 * kT, 0, 1024 * kT, 768 * kT}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started s(c.screen, true);
+    const gp::Tarvel& main = s.p->tarvel();
+    const Rect tools = gp::frameOf(s.p->toolbox().client);
+    const Rect mainFrame = gp::frameOf(main.client);
+    const Rect picture = onScreen(main, main.viewport);
+    EXPECT_TRUE(inside(tools, c.screen)) << show(tools);
+    const gp::forms::Control* asked[] = {&main.capbox, &main.capescapebtn};
+    for (const gp::forms::Control* c : asked) {
+      EXPECT_FALSE(overlap(tools, onScreen(main, *c))) << c->name() << " " << show(tools);
+    }
+    if (c.beside) {
+      EXPECT_FALSE(overlap(tools, mainFrame)) << show(tools);
+      EXPECT_EQ(tools.left, mainFrame.left + mainFrame.width);
+      EXPECT_EQ(tools.top, mainFrame.top);
+    } else {
+      EXPECT_LE(3 * sharedArea(tools, picture), area(picture)) << show(tools);
+      // Nothing of the main window but its picture.
+      EXPECT_EQ(sharedArea(tools, mainFrame), sharedArea(tools, picture)) << show(tools);
+      EXPECT_EQ(tools.left + tools.width, picture.left + picture.width);
+      EXPECT_EQ(tools.top, picture.top);
+    }
+  }
+}
+
+// The layout windows open around the Tools window while it is shown, as around a window that
+// stays where it is; once it is closed they may take its place.
+TEST(WindowPlaces, TheLayoutWindowsKeepOffTheToolsWindow) {
+  for (const Rect& screen : {screenOf(1280, 800), screenOf(1024, 768), screenOf(1920, 1080)}) {
+    SCOPED_TRACE(show(screen));
+    Started s(screen, true);
+    const Rect tools = gp::frameOf(s.p->toolbox().client);
+    for (const gp::forms::Window* w : s.layouts()) {
+      EXPECT_FALSE(overlap(gp::frameOf(w->client), tools))
+          << w->name() << " " << show(w->client) << " over " << show(tools);
+    }
+    Started closed(screen, true);
+    closed.p->toolbox().closeByFrame();
+    Started without(screen, false);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(closed.layout(i).client.left, without.layout(i).client.left) << i;
+      EXPECT_EQ(closed.layout(i).client.top, without.layout(i).client.top) << i;
+    }
+  }
 }

@@ -69,13 +69,14 @@ const ToolGroup& lineToolGroup() {
   static const ToolGroup group{
       "linetool",
       "Line between two points",
+      "Line between two points",
       {
           toolButton("openlinebox", "Draw a line", openlinebox),
-          panelBox("linep1", "Point 1").row(),
+          panelBox("linep1", "Point 1"),
           panelBox("linep2", "Point 2"),
           panelBox("linecol", "Colour 1..236"),
-          panelButton("enterlinebox", "Draw", enterlinebox).row(),
-          panelButton("escapelinebox", "Cancel", escapelinebox),
+          panelButton("enterlinebox", "Draw", enterlinebox).half().row(),
+          panelButton("escapelinebox", "Cancel", escapelinebox).half(),
       }};
   return group;
 }
@@ -83,17 +84,18 @@ const ToolGroup& lineToolGroup() {
 const ToolGroup& quadToolGroup() {
   static const ToolGroup group{
       "quadtool",
+      "Hatch a quad",
       "Hatch from edge 1-2 to edge 3-4 on the screen",
       {
           toolButton("openquadbox", "Hatch a quad", openquadbox),
-          panelBox("quadp1", "Point 1").row(),
+          panelBox("quadp1", "Point 1"),
           panelBox("quadp2", "Point 2"),
           panelBox("quadp3", "Point 3"),
           panelBox("quadp4", "Point 4"),
           panelBox("quadn", "Steps"),
           panelBox("quadcol", "Colour 1..236"),
-          panelButton("enterquadbox", "Draw", enterquadbox),
-          panelButton("escapequadbox", "Cancel", escapequadbox),
+          panelButton("enterquadbox", "Draw", enterquadbox).half(),
+          panelButton("escapequadbox", "Cancel", escapequadbox).half(),
       }};
   return group;
 }
@@ -101,17 +103,18 @@ const ToolGroup& quadToolGroup() {
 const ToolGroup& shadeToolGroup() {
   static const ToolGroup group{
       "shadetool",
+      "Ruled surface",
       "Ruled surface from edge 1-2 to edge 3-4 in space",
       {
           toolButton("openshadebox", "Draw a ruled surface", openshadebox),
-          panelBox("shadep1", "Point 1").row(),
+          panelBox("shadep1", "Point 1"),
           panelBox("shadep2", "Point 2"),
           panelBox("shadep3", "Point 3"),
           panelBox("shadep4", "Point 4"),
           panelBox("shaden", "Lines 0..100"),
           panelBox("shadecol", "Colour 1..236"),
-          panelButton("entershadebox", "Draw", entershadebox),
-          panelButton("escapeshadebox", "Cancel", escapeshadebox),
+          panelButton("entershadebox", "Draw", entershadebox).half(),
+          panelButton("escapeshadebox", "Cancel", escapeshadebox).half(),
       }};
   return group;
 }

@@ -41,15 +41,15 @@ const ToolGroup& singleFaceGroup() {
   static const ToolGroup group{
       "singleface",
       "One face by its number",
+      "One face by its number",
       {
           toolButton("hatchface", "Hatch the last face number, shaded by orientation",
-                     [](Desktop& p) { hatchface(p.engine()); })
-              .wide(2),
+                     [](Desktop& p) { hatchface(p.engine()); }),
           toolButton("openfacebox1", "Paint a face with its framing", openfacebox1),
           toolButton("openfacebox2", "Outline a face in black on white", openfacebox2),
-          panelBox("facenumbox", "Face number").row(),
-          panelButton("enterfacebox", "Draw the face", enterfacebox),
-          panelButton("escapefacebox", "Cancel", escapefacebox),
+          panelBox("facenumbox", "Face number").whole(),
+          panelButton("enterfacebox", "Draw the face", enterfacebox).half(),
+          panelButton("escapefacebox", "Cancel", escapefacebox).half(),
       }};
   return group;
 }

@@ -65,15 +65,16 @@ void escapemacrobox(Desktop& p) { closePanel(p, kMacroPanel); }
 const ToolGroup& fillGroup() {
   static const ToolGroup group{
       "fill",
+      "Fill a face",
       "Fill a face (cross-hatched in one palette colour)",
       {
           toolButton("openfillbox", "Fill a face, coarse (500)", openfillbox),
           toolButton("openfillbox1", "Fill a face, fine (2000)", openfillbox1),
           toolButton("openfillbox2", "Fill a face, finest (8000)", openfillbox2),
-          panelBox("fillfacebox", "Face").row(),
+          panelBox("fillfacebox", "Face"),
           panelBox("fillcolbox", "Colour 1..236"),
-          panelButton("enterfillbox", "Fill the face", enterfillbox),
-          panelButton("escapefillbox", "Cancel", escapefillbox),
+          panelButton("enterfillbox", "Fill the face", enterfillbox).half(),
+          panelButton("escapefillbox", "Cancel", escapefillbox).half(),
       }};
   return group;
 }
@@ -81,19 +82,19 @@ const ToolGroup& fillGroup() {
 const ToolGroup& colourMacroGroup() {
   static const ToolGroup group{
       "colourmacro",
+      "Colour macros",
       "Colour macros (faces in stepping colours)",
       {
           toolButton("openmacrobox", "Colour a range of faces", openmacrobox),
           toolButton("runcmacro", "Run the element's colour macros",
-                     [](Desktop& p) { runcmacro(p.engine()); })
-              .wide(2),
-          panelBox("macrofirst", "First face").row(),
+                     [](Desktop& p) { runcmacro(p.engine()); }),
+          panelBox("macrofirst", "First face"),
           panelBox("macrolast", "Last face"),
           panelBox("macrostep", "Face step"),
           panelBox("macrocol", "First colour"),
-          panelBox("macroincr", "Colour step").row(),
-          panelButton("entermacrobox", "Colour the faces", entermacrobox),
-          panelButton("escapemacrobox", "Cancel", escapemacrobox),
+          panelBox("macroincr", "Colour step"),
+          panelButton("entermacrobox", "Colour the faces", entermacrobox).half().row(),
+          panelButton("escapemacrobox", "Cancel", escapemacrobox).half(),
       }};
   return group;
 }

@@ -16,6 +16,11 @@ const ToolGroup& shadeToolGroup();
 const ToolGroup& readersGroup();
 const ToolGroup& axisStepsGroup();
 const ToolGroup& runLengthGroup();
-const ToolGroup& paletteEditorGroup();
+// The palette editor, in five parts.
+const ToolGroup& paletteEntryAGroup();
+const ToolGroup& paletteEntryBGroup();
+const ToolGroup& backgroundGroup();
+const ToolGroup& colourRampGroup();
+const ToolGroup& paletteFileGroup();
 
 }  // namespace gp

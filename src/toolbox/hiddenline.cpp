@@ -8,6 +8,7 @@ namespace gp {
 const ToolGroup& hiddenLineGroup() {
   static const ToolGroup group{
       "hiddenline",
+      "Hidden-line picture",
       "Hidden-line picture (white faces, black outlines)",
       {
           toolButton("hidlinemin", "Order by nearest corner",

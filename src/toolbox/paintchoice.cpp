@@ -51,6 +51,7 @@ void enterpaintbox(Desktop& p) {
 const ToolGroup& paintChoiceGroup() {
   static const ToolGroup group{
       "paintchoice",
+      "Solid painter choice",
       "Solid painter choice (faces shaded by face class)",
       {
           toolButton("openpaintbox1", "Paint, nearest corner first", openpaintbox1),
@@ -58,22 +59,17 @@ const ToolGroup& paintChoiceGroup() {
           toolButton("openpaintbox3", "Paint by mean corner distance", openpaintbox3),
           toolButton("showpaintitem", "What face classes do", showpaintitem),
           toolLabel("paintprompt", "Type the two face classes (side codes 1 to 6), then Paint.",
-                    false)
-              .row()
-              .wide(4),
-          panelBox("paintclassa", "Class a (-1)").row(),
+                    false),
+          panelBox("paintclassa", "Class a (-1)"),
           panelBox("paintclassb", "Class b (+1)"),
-          panelButton("enterpaintbox", "Paint", enterpaintbox),
-          panelButton("escapepaintbox", "Cancel", escapepaintbox),
+          panelButton("enterpaintbox", "Paint", enterpaintbox).half(),
+          panelButton("escapepaintbox", "Cancel", escapepaintbox).half(),
           toolLabel("painthint",
                     "Side codes: 1 to 4 the upright sides of a cube, 5 its bottom, 6 its top. "
                     "The farthest-first painters give a face whose side equals class a the "
                     "palette entry below its own, one equal to class b the entry above; equal "
                     "classes keep the colour. The nearest-first painter keeps its own shading.",
-                    false)
-              .row()
-              .wide(4)
-              .tall(4),
+                    false),
       }};
   return group;
 }

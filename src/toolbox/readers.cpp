@@ -27,11 +27,11 @@ const ToolGroup& readersGroup() {
   static const ToolGroup group{
       "readers",
       "Older cube and curved element files",
+      "Older cube and curved element files",
       {
-          toolBox("elementfilebox", "Element file in datah (name.txt)").wide(4),
+          toolBox("elementfilebox", "Element file in datah (name.txt)").whole(),
           toolButton("cubebas4", "Load older cube file",
-                     [](Desktop& p) { loadTyped(p, cubebas4); })
-              .row(),
+                     [](Desktop& p) { loadTyped(p, cubebas4); }),
           toolButton("curvxbas", "Load curves across X", [](Desktop& p) { loadTyped(p, curvxbas); }),
           toolButton("curvybas", "Load curves across Y", [](Desktop& p) { loadTyped(p, curvybas); }),
           toolButton("curvzbas", "Load curves across Z", [](Desktop& p) { loadTyped(p, curvzbas); }),

@@ -1,7 +1,8 @@
 #include "toolbox/toolbox.h"
 
 #include <algorithm>
-#include <limits>
+#include <cctype>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -13,185 +14,216 @@ namespace gp {
 
 namespace {
 
-// Layout in twips: groups are framed boxes stacked in columns of four cells.
-constexpr int kCell = 1380;
-constexpr int kGap = 60;           // between cells and rows
-constexpr int kPad = 90;           // inside a group's frame
-constexpr int kTitleHeight = 300;  // the group's title line
-constexpr int kButtonHeight = 420; // two lines of caption
-constexpr int kLineHeight = 210;   // one line of a label
+// Layout in twips: the chooser over one framed group at a time, in a column narrow enough to
+// stand beside the main window on a 1280 x 800 screen.
+constexpr int kWidth = 3510;        // the client area's width, 234 pixels
+constexpr int kMargin = 90;         // around the chooser and the group's frame
+constexpr int kChooserHeight = 330;
+constexpr int kPad = 75;            // inside the group's frame
+constexpr int kGap = 60;            // between items and rows
+constexpr int kLineHeight = 210;    // one line of text
+constexpr int kButtonFace = 105;    // a button's bevels and room around its caption
+constexpr int kButtonInset = 60;    // of the caption's width
 constexpr int kBoxHeight = 285;
-constexpr int kMargin = 90;        // around and between groups and columns
-constexpr int kBesideGap = 120;    // between the main window and this one
-constexpr int kColumnWidth = 2 * kPad + 4 * kCell + 3 * kGap;
-// The tallest column: the window fits a 1280 x 800 screen with its frame and title bar.
-constexpr int kMaxHeight = 700 * forms::kTwipsPerPixel;
+constexpr int kFrameWidth = kWidth - 2 * kMargin;
+constexpr int kColumn = kFrameWidth - 2 * kPad;  // an item of the whole width
+constexpr int kHalf = (kColumn - kGap) / 2;
+constexpr int kGroupTop = kMargin + kChooserHeight + kMargin;
 
 constexpr Colour kFrameColour = rgb(128, 128, 128);
 constexpr Colour kTitleColour = rgb(0, 0, 128);
 
-int itemHeight(const ToolItem& item) {
+// How wide a character of the window's font (11 pixels high) is, in twips, rounded up: the
+// narrow, the wide, capitals and the rest.
+int charWidth(char c) {
+  switch (c) {
+    case ' ': case 'f': case 'i': case 'j': case 'l': case 'r': case 't': case 'I': case 'J':
+    case '.': case ',': case ':': case ';': case '(': case ')': case '-': case '/': case '\'':
+    case '!': case '|':
+      return 50;
+    case 'm': case 'w': case 'M': case 'W': case '+': case '<': case '>': case '=': case '%':
+      return 150;
+    default:
+      return std::isupper(static_cast<unsigned char>(c)) ? 115 : 95;
+  }
+}
+
+// The lines `text` takes when wrapped at blanks to `width` twips; bold text is wider.
+int textLines(std::string_view text, int width, bool bold) {
+  auto wide = [bold](std::string_view s) {
+    int w = 0;
+    for (char c : s) w += charWidth(c);
+    return bold ? w * 112 / 100 : w;
+  };
+  const int blank = wide(" ");
+  int lines = 1, used = 0;
+  bool first = true;  // no word on this line yet
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const int word = wide(text.substr(at, end - at));
+    if (!first && used + blank + word > width) {
+      ++lines;
+      used = word;
+    } else {
+      used += (first ? 0 : blank) + word;
+    }
+    first = false;
+    at = end + 1;
+  }
+  return lines;
+}
+
+int widthOf(const ToolItem& item) {
+  const bool half = item.width == ToolItem::Width::Half ||
+                    (item.width == ToolItem::Width::Natural && item.kind == ToolItem::Kind::Box);
+  return half ? kHalf : kColumn;
+}
+
+// Heights of an item's parts: a box's label over the box; a button's or a label's text.
+int labelHeight(const ToolItem& item, int width) {
+  return std::max(item.lines, textLines(item.caption, width, false)) * kLineHeight;
+}
+int buttonHeight(const ToolItem& item, int width) {
+  return std::max(item.lines, textLines(item.caption, width - kButtonInset, false)) *
+             kLineHeight +
+         kButtonFace;
+}
+int itemHeight(const ToolItem& item, int width) {
   switch (item.kind) {
-    case ToolItem::Kind::Button: return kButtonHeight;
-    case ToolItem::Kind::Box: return kLineHeight + kBoxHeight;
-    case ToolItem::Kind::Label: return item.lines * kLineHeight;
+    case ToolItem::Kind::Button: return buttonHeight(item, width);
+    case ToolItem::Kind::Box: return labelHeight(item, width) + kBoxHeight;
+    case ToolItem::Kind::Label: return labelHeight(item, width);
   }
   return 0;
 }
 
-// Where each item of a group stands, relative to the group's top left corner.
+// Where each item of a group stands, relative to the group frame's top left corner.
 struct Placed {
   const ToolItem* item;
-  int left, top, width;
+  forms::Rect rect;
 };
 
-// Lays out a group's rows; returns the group's height.
-int layoutGroup(const ToolGroup& group, std::vector<Placed>& out) {
-  int top = kTitleHeight, rowHeight = 0, cell = 0;
+struct GroupLayout {
+  int titleHeight = 0;
+  std::vector<Placed> items;
+  int height = 0;  // of the frame
+};
+
+GroupLayout layoutGroup(const ToolGroup& group) {
+  GroupLayout g;
+  g.titleHeight = textLines(group.title, kColumn, true) * kLineHeight;
+  int top = kPad + g.titleHeight + kGap, rowHeight = 0, used = 0;
   for (const ToolItem& item : group.items) {
-    const int cells = std::clamp(item.cells, 1, 4);
-    if (cell > 0 && (item.newRow || cell + cells > 4)) {
+    const int width = widthOf(item);
+    if (used > 0 && (item.newRow || used + width > kColumn)) {
       top += rowHeight + kGap;
       rowHeight = 0;
-      cell = 0;
+      used = 0;
     }
-    out.push_back({&item, kPad + cell * (kCell + kGap), top, cells * kCell + (cells - 1) * kGap});
-    rowHeight = std::max(rowHeight, itemHeight(item));
-    cell += cells;
+    const int height = itemHeight(item, width);
+    g.items.push_back({&item, {kPad + used, top, width, height}});
+    rowHeight = std::max(rowHeight, height);
+    used += width + kGap;
   }
-  return top + rowHeight + kPad;
-}
-
-// The height of a column holding groups first..last, margins included.
-int columnHeight(const std::vector<int>& heights, std::size_t first, std::size_t last) {
-  int h = kMargin;
-  for (std::size_t i = first; i <= last; ++i) h += heights[i] + kMargin;
-  return h;
-}
-
-// Splits the groups, in their order, into the fewest columns that fit kMaxHeight, balanced
-// so that the tallest column is as short as it can be; returns each column's first group.
-std::vector<std::size_t> columnStarts(const std::vector<int>& heights) {
-  const std::size_t n = heights.size();
-  if (n == 0) return {0};
-  // best[k][j]: the least tallest column of groups 0..j-1 in k columns, with where the last
-  // column starts.
-  constexpr int kNone = std::numeric_limits<int>::max();
-  for (std::size_t k = 1; k <= n; ++k) {
-    std::vector<std::vector<int>> best(k + 1, std::vector<int>(n + 1, kNone));
-    std::vector<std::vector<std::size_t>> start(k + 1, std::vector<std::size_t>(n + 1, 0));
-    best[0][0] = 0;
-    for (std::size_t c = 1; c <= k; ++c) {
-      for (std::size_t j = 1; j <= n; ++j) {
-        for (std::size_t s = c - 1; s < j; ++s) {
-          if (best[c - 1][s] == kNone) continue;
-          const int tallest = std::max(best[c - 1][s], columnHeight(heights, s, j - 1));
-          if (tallest < best[c][j]) {
-            best[c][j] = tallest;
-            start[c][j] = s;
-          }
-        }
-      }
-    }
-    if (best[k][n] <= kMaxHeight || k == n) {
-      std::vector<std::size_t> firsts(k);
-      std::size_t j = n;
-      for (std::size_t c = k; c >= 1; --c) {
-        firsts[c - 1] = start[c][j];
-        j = start[c][j];
-      }
-      return firsts;
-    }
-  }
-  return {0};
+  g.height = top + rowHeight + kPad;
+  return g;
 }
 
 }  // namespace
 
 const std::vector<const ToolGroup*>& toolGroups() {
   static const std::vector<const ToolGroup*> groups{
-      &paintChoiceGroup(),
-      &singleFaceGroup(),
-      &hiddenLineGroup(),
-      &fillGroup(),
-      &colourMacroGroup(),
-      &lineToolGroup(),
-      &quadToolGroup(),
-      &shadeToolGroup(),
-      &readersGroup(),
-      &axisStepsGroup(),
-      &runLengthGroup(),
-      &paletteEditorGroup(),
+      &paintChoiceGroup(),   &singleFaceGroup(),    &hiddenLineGroup(),   &fillGroup(),
+      &colourMacroGroup(),   &lineToolGroup(),      &quadToolGroup(),     &shadeToolGroup(),
+      &readersGroup(),       &axisStepsGroup(),     &runLengthGroup(),    &paletteEntryAGroup(),
+      &paletteEntryBGroup(), &backgroundGroup(),    &colourRampGroup(),   &paletteFileGroup(),
   };
   return groups;
 }
 
-Toolbox::Toolbox(Desktop& program) : forms::Window(program, "toolbox", "Tools", {}) {
+Toolbox::Toolbox(Desktop& program)
+    : forms::Window(program, "toolbox", "Tools", {}),
+      toolgroup(make<forms::ComboBox>(
+          "toolgroup", forms::Rect{kMargin, kMargin, kFrameWidth, kChooserHeight}, false)) {
   const auto& groups = toolGroups();
-  std::vector<std::vector<Placed>> placed(groups.size());
-  std::vector<int> heights;
-  for (std::size_t i = 0; i < groups.size(); ++i) heights.push_back(layoutGroup(*groups[i], placed[i]));
-  const std::vector<std::size_t> firsts = columnStarts(heights);
-  int x = kMargin, y = kMargin, bottom = 0;
+  const std::size_t chooser = groups.size();
+  members_[&toolgroup] = {chooser, true};
+  bindClick(toolgroup, choosetoolgroup);
+  int tallest = 0;
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    const ToolGroup* group = groups[i];
-    const int height = heights[i];
-    if (i > 0 && std::find(firsts.begin(), firsts.end(), i) != firsts.end()) {
-      x += kColumnWidth + kMargin;
-      y = kMargin;
-    }
-    const std::string name = group->name;
-    make<forms::FrameShape>(name + "group", forms::Rect{x, y, kColumnWidth, height}, kFrameColour);
-    auto& title = make<forms::Label>(name + "title",
-                                     forms::Rect{x + kPad, y + kGap, 4 * kCell, kLineHeight},
-                                     group->title);
+    const ToolGroup& group = *groups[i];
+    toolgroup.addItem(group.choice);
+    const GroupLayout layout = layoutGroup(group);
+    tallest = std::max(tallest, layout.height);
+    auto member = [&](forms::Control& c, bool shown) { members_[&c] = {i, shown}; };
+    const std::string name = group.name;
+    member(make<forms::FrameShape>(name + "group",
+                                   forms::Rect{kMargin, kGroupTop, kFrameWidth, layout.height},
+                                   kFrameColour),
+           true);
+    auto& title = make<forms::Label>(
+        name + "title", forms::Rect{kMargin + kPad, kGroupTop + kPad, kColumn, layout.titleHeight},
+        group.title);
     title.fontBold = true;
     title.foreColour = kTitleColour;
-    for (const Placed& at : placed[i]) {
+    member(title, true);
+    for (const Placed& at : layout.items) {
       const ToolItem& item = *at.item;
-      const int left = x + at.left, top = y + at.top;
-      forms::Control* made = nullptr;
+      const forms::Rect r{kMargin + at.rect.left, kGroupTop + at.rect.top, at.rect.width,
+                          at.rect.height};
       switch (item.kind) {
         case ToolItem::Kind::Button: {
-          auto& b = make<forms::Button>(item.name, forms::Rect{left, top, at.width, kButtonHeight},
-                                        item.caption);
+          auto& b = make<forms::Button>(item.name, r, item.caption);
           if (item.handler) bindClick(b, item.handler);
-          made = &b;
+          member(b, item.shown);
           break;
         }
         case ToolItem::Kind::Box: {
-          auto& label = make<forms::Label>(std::string(item.name) + "label",
-                                           forms::Rect{left, top, at.width, kLineHeight},
-                                           item.caption);
-          label.visible = item.shown;
-          made = &make<forms::TextBox>(item.name,
-                                       forms::Rect{left, top + kLineHeight, at.width, kBoxHeight});
+          const int label = r.height - kBoxHeight;
+          member(make<forms::Label>(std::string(item.name) + "label",
+                                    forms::Rect{r.left, r.top, r.width, label}, item.caption),
+                 item.shown);
+          member(make<forms::TextBox>(item.name,
+                                      forms::Rect{r.left, r.top + label, r.width, kBoxHeight}),
+                 item.shown);
           break;
         }
         case ToolItem::Kind::Label:
-          made = &make<forms::Label>(item.name,
-                                     forms::Rect{left, top, at.width, item.lines * kLineHeight},
-                                     item.caption);
+          member(make<forms::Label>(item.name, r, item.caption), item.shown);
           break;
       }
-      made->visible = item.shown;
     }
-    y += height + kMargin;
-    bottom = std::max(bottom, y);
   }
-  const int columns = static_cast<int>(firsts.size());
-  client.width = columns * (kColumnWidth + kMargin) + kMargin;
-  client.height = bottom;
+  client.width = kWidth;
+  client.height = kGroupTop + tallest + kMargin;
+  chooseGroup(0);
 }
 
-void Toolbox::placeBeside(const forms::Window& main, const forms::Rect& screen) {
-  const int right = screen.left + screen.width, lower = screen.top + screen.height;
-  int left = main.client.left + main.client.width + kBesideGap;
-  if (left + client.width > right) left = right - client.width;
-  client.left = std::max(left, screen.left);
-  int top = main.client.top;
-  if (top + client.height > lower) top = lower - client.height;
-  client.top = std::max(top, screen.top);
+void Toolbox::chooseGroup(std::size_t index) {
+  if (index >= toolGroups().size()) {
+    throw std::logic_error("the Tools window has no group " + std::to_string(index));
+  }
+  chosen_ = index;
+  forms::selectItem(toolgroup, static_cast<int>(index));
+  for (forms::Control* c : controls()) {
+    c->visible = showing(members_.at(c));
+  }
+}
+
+std::size_t Toolbox::groupOf(const forms::Control& c) const { return members_.at(&c).group; }
+
+void choosetoolgroup(Desktop& p) {
+  Toolbox& t = p.toolbox();
+  if (t.toolgroup.listIndex >= 0) t.chooseGroup(static_cast<std::size_t>(t.toolgroup.listIndex));
+}
+
+void Toolbox::placeBeside(const Surroundings& around) {
+  const FrameAllowance allowance;
+  const forms::Rect size = frameOf(client, allowance);
+  const std::vector<forms::Rect> frames = arrangeFrames(around, std::span(&size, 1));
+  client.left = frames.front().left + allowance.left;
+  client.top = frames.front().top + allowance.top;
 }
 
 forms::Control& Toolbox::control(std::string_view name) {
@@ -209,11 +241,21 @@ forms::TextBox& Toolbox::box(std::string_view name) {
 }
 
 void Toolbox::setShown(std::string_view name, bool shown) {
+  auto set = [&](forms::Control& c) {
+    Member& m = members_.at(&c);
+    m.shown = shown;
+    c.visible = showing(m);
+  };
   forms::Control& c = control(name);
-  c.visible = shown;
+  set(c);
   if (c.kind() == forms::Kind::TextBox) {
-    if (forms::Control* label = find(std::string(name) + "label")) label->visible = shown;
+    if (forms::Control* label = find(std::string(name) + "label")) set(*label);
   }
+}
+
+bool Toolbox::shownInGroup(std::string_view name) const {
+  const forms::Control* c = find(name);
+  return c && members_.at(c).shown;
 }
 
 void openPanel(Desktop& p, const ToolPanel& panel) {

@@ -1,34 +1,47 @@
 // The Tools window: the operations that no other window carries, one labelled group a tool.
-// A group is a table of items; the window makes their controls and lays them out.
+// A chooser at the top shows one group at a time; a group is a table of items, and the window
+// makes their controls and lays them out in one narrow column under the chooser.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms.h"
+#include "windows/arrange.h"
 
 namespace gp {
 
 class Desktop;
 
-// One control of a tool group. Items fill rows of four cells, left to right in table order.
+// One control of a tool group. Items fill the rows of the column left to right in table
+// order, each half the column's width or the whole of it; a row is as tall as its tallest
+// item, and an item is as tall as its caption needs at its width.
 struct ToolItem {
   enum class Kind { Button, Box, Label };
+  // Natural: a box takes half the column, a button or a label the whole of it.
+  enum class Width { Natural, Half, Whole };
   Kind kind = Kind::Button;
   const char* name = "";
   // A button's caption, the short label over a box (a label control named after the box
   // with "label" added, shown and hidden with it), a label's text.
   const char* caption = "";
   void (*handler)(Desktop&) = nullptr;  // a button's operation
-  bool shown = true;                    // shown when the window opens
-  int cells = 1;                        // width in cells, 1..4
-  int lines = 1;                        // height of a label, in text lines
+  bool shown = true;                    // shown when its group is first chosen
+  Width width = Width::Natural;
+  int lines = 1;                        // text lines at the least (a text the program sets)
   bool newRow = false;                  // starts a new row
 
-  constexpr ToolItem wide(int n) const {
+  constexpr ToolItem half() const {
     ToolItem c = *this;
-    c.cells = n;
+    c.width = Width::Half;
+    return c;
+  }
+  constexpr ToolItem whole() const {
+    ToolItem c = *this;
+    c.width = Width::Whole;
     return c;
   }
   constexpr ToolItem tall(int n) const {
@@ -65,28 +78,55 @@ constexpr ToolItem toolLabel(const char* name, const char* caption, bool shown =
 }
 
 struct ToolGroup {
-  const char* name;   // the group's frame is "<name>group", its title "<name>title"
+  const char* name;    // the group's frame is "<name>group", its title "<name>title"
+  const char* choice;  // its entry in the chooser
   const char* title;
   std::vector<ToolItem> items;
 };
 
-// The groups of the window, top to bottom and column by column.
+// The groups of the window, in the chooser's order.
 const std::vector<const ToolGroup*>& toolGroups();
 
 class Toolbox : public forms::Window {
  public:
   explicit Toolbox(Desktop& program);
 
-  // Right of `main` when the screen has room for the whole window there; else at the screen's
-  // right edge. Never past the screen's left or top edge.
-  void placeBeside(const forms::Window& main, const forms::Rect& screen);
+  // The chooser: one entry a group, in the order of toolGroups().
+  forms::ComboBox& toolgroup;
+
+  // Shows group `index` as it was left (a panel open or not) and hides the others.
+  void chooseGroup(std::size_t index);
+  std::size_t chosenGroup() const { return chosen_; }
+  // The group a control of the window belongs to; toolGroups().size() for the chooser.
+  std::size_t groupOf(const forms::Control& c) const;
+
+  // Placed by the arrangement of windows around the main window: beside it where the screen
+  // has room, else over its drawing area rather than its controls; always on the screen.
+  void placeBeside(const Surroundings& around);
 
   // A control of the window by name; a name the window has not is a fault of the program.
   forms::Control& control(std::string_view name);
   forms::TextBox& box(std::string_view name);
-  // Shows or hides a control, and a box's label with it.
+  // Shows or hides a control, and a box's label with it: at once when its group is the one
+  // chosen, else when that group is chosen next.
   void setShown(std::string_view name, bool shown);
+  // Whether the control shows while its group is chosen.
+  bool shownInGroup(std::string_view name) const;
+
+ private:
+  struct Member {
+    std::size_t group;
+    bool shown;  // while its group is chosen
+  };
+  bool showing(const Member& m) const {
+    return m.shown && (m.group == chosen_ || m.group == toolGroups().size());
+  }
+  std::unordered_map<const forms::Control*, Member> members_;
+  std::size_t chosen_ = 0;
 };
+
+// The chooser's pick: shows the picked group.
+void choosetoolgroup(Desktop& p);
 
 // A panel of a tool: the boxes its enter operation reads and its other controls (buttons,
 // a prompt). Its open operation shows them all with the focus in the first box; entering or

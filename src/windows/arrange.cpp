@@ -23,17 +23,18 @@ std::int64_t overlapArea(const Rect& a, const Rect& b) {
 
 // How much a place costs, compared in this order.
 struct Cost {
-  std::int64_t overlap = 0;   // of other windows
+  std::int64_t fixed = 0;     // of the windows that stay where they are
+  std::int64_t overlap = 0;   // of the windows placed with this one
   std::int64_t controls = 0;  // of the main window outside its drawing area
   std::int64_t picture = 0;   // of the main window's drawing area
   std::int64_t distance = 0;  // from the main window's top right corner
   Cost operator+(const Cost& o) const {
-    return {overlap + o.overlap, controls + o.controls, picture + o.picture,
+    return {fixed + o.fixed, overlap + o.overlap, controls + o.controls, picture + o.picture,
             distance + o.distance};
   }
   bool operator<(const Cost& o) const {
-    return std::tie(overlap, controls, picture, distance) <
-           std::tie(o.overlap, o.controls, o.picture, o.distance);
+    return std::tie(fixed, overlap, controls, picture, distance) <
+           std::tie(o.fixed, o.overlap, o.controls, o.picture, o.distance);
   }
 };
 
@@ -52,7 +53,7 @@ class Search {
  private:
   Cost costOf(const Rect& r) const {
     Cost c;
-    for (const Rect& other : around_.fixed) c.overlap += overlapArea(r, other);
+    for (const Rect& other : around_.fixed) c.fixed += overlapArea(r, other);
     for (const Rect& other : placed_) c.overlap += overlapArea(r, other);
     c.picture = overlapArea(r, around_.drawingArea);
     c.controls = overlapArea(r, around_.mainFrame) - c.picture;
@@ -122,7 +123,7 @@ class Search {
   std::span<const Rect> sizes_;
   std::vector<Rect> placed_;
   std::vector<Rect> best_;
-  Cost bestCost_{kNever, kNever, kNever, kNever};
+  Cost bestCost_{kNever, kNever, kNever, kNever, kNever};
 };
 
 }  // namespace

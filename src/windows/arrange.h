@@ -36,9 +36,9 @@ struct Surroundings {
 
 // Frames of the given sizes (width and height of each frame; left and top are ignored) placed
 // on the screen, in order. Among the places tried, the arrangement chosen covers, in this
-// order of importance: the least of the other windows, the fixed ones and one another; the
-// least of the main window outside its drawing area; and lies nearest the main window's top
-// right corner.
+// order of importance: the least of the fixed windows; the least of one another; the least of
+// the main window outside its drawing area, then of its drawing area; and lies nearest the
+// main window's top right corner.
 std::vector<forms::Rect> arrangeFrames(const Surroundings& around,
                                        std::span<const forms::Rect> sizes);
 
