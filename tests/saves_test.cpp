@@ -23,6 +23,7 @@
 #include "session.h"
 #include "testutil.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ struct Session : gptest::Session {
   // The prompt is open and still holds the typed name.
   bool promptKept(const Target& target) {
     if (target.save == Save::Palette) {
-      const gp::forms::TextBox& box = p->toolbox().box("palnamebox");
-      return box.visible && box.text == target.typed;
+      return gptest::shownInItsGroup(p->toolbox(), "palnamebox") &&
+             p->toolbox().box("palnamebox").text == target.typed;
     }
     return t().capbox.visible && t().capbox.text == target.typed;
   }

@@ -21,6 +21,7 @@
 #include "program.h"
 #include "session.h"
 #include "toolbox/toolbox.h"
+#include "toolscript.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ void expectRefused(Placed& f, const Tool& tool, const std::string& box, const st
   EXPECT_NE(messages[0].find(named), std::string::npos) << messages[0] << "\nwants: " << named;
   EXPECT_TRUE(f.rec.lines.empty());
   EXPECT_TRUE(state(f) == before);
-  EXPECT_TRUE(f.t().control(tool.enter).visible);
   EXPECT_EQ(f.t().takeFocusRequest(), &f.t().control(box));
+  EXPECT_TRUE(gptest::shownInItsGroup(f.t(), tool.enter));
 }
 
 // The run took every box: nothing reported, the outcome as given, the panel closed.
@@ -169,7 +170,7 @@ void expectTaken(Placed& f, const Tool& tool, double outcome) {
   EXPECT_TRUE(f.p.report.messages().empty()) << f.p.report.messages()[0];
   EXPECT_EQ(tool.outcome(f), outcome);
   if (*tool.open) {
-    EXPECT_FALSE(f.t().control(tool.enter).visible);
+    EXPECT_FALSE(gptest::shownInItsGroup(f.t(), tool.enter));
   }
 }
 
