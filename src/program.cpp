@@ -67,10 +67,10 @@ forms::Rect Program::screenArea() const {
 
 Surroundings Program::aroundMain() {
   const forms::Window& main = tarvel();
-  const forms::Rect& view = tarvel().viewport.rect;
+  const forms::Rect& area = tarvel().viewport.rect;
   return {screenArea(),
           frameOf(main.client),
-          {main.client.left + view.left, main.client.top + view.top, view.width, view.height},
+          {main.client.left + area.left, main.client.top + area.top, area.width, area.height},
           {}};
 }
 

@@ -157,7 +157,7 @@ TEST(Curves, SecondRecordTakesTheNextSlotsAndLines) {
   expectLines(s, 8, {{7, 10}, {8, 11}, {9, 12}, {7, 8}, {8, 9}, {10, 11}, {11, 12}});
   expectFace(s, 7, {8, 7, 11, 10});
   expectFace(s, 8, {9, 8, 12, 11});
-  for (int f = 3; f <= 6; ++f) EXPECT_EQ(s.facea[f], 77) << f;
+  for (int face = 3; face <= 6; ++face) EXPECT_EQ(s.facea[face], 77) << face;
   EXPECT_EQ(s.nsingle, 12);
   EXPECT_EQ(s.grpn[10], 14);
   EXPECT_EQ(l.p->curves.cvcount, 2);

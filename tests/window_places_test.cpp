@@ -219,8 +219,8 @@ TEST(WindowPlaces, TheToolsWindowStandsBesideThePicture) {
     const Rect picture = onScreen(main, main.viewport);
     EXPECT_TRUE(inside(tools, c.screen)) << show(tools);
     const gp::forms::Control* asked[] = {&main.capbox, &main.capescapebtn};
-    for (const gp::forms::Control* c : asked) {
-      EXPECT_FALSE(overlap(tools, onScreen(main, *c))) << c->name() << " " << show(tools);
+    for (const gp::forms::Control* control : asked) {
+      EXPECT_FALSE(overlap(tools, onScreen(main, *control))) << control->name() << " " << show(tools);
     }
     if (c.beside) {
       EXPECT_FALSE(overlap(tools, mainFrame)) << show(tools);
