@@ -35,6 +35,11 @@ struct Folder {
   }
 };
 
+bool verbose() {
+  const char* v = std::getenv("GP_FUZZ_VERBOSE");
+  return v && *v == '1';
+}
+
 }  // namespace
 
 const fs::path& folder() {
@@ -52,8 +57,15 @@ void emptyFolder(const std::string& rel) {
   for (const auto& entry : fs::directory_iterator(folder() / rel)) fs::remove_all(entry.path());
 }
 
-std::unique_ptr<gp::Program> program(bool start) {
-  auto p = std::make_unique<gp::Program>(folder());
+void EndProgram::operator()(gp::Program* p) const {
+  if (verbose()) {
+    for (const auto& m : p->report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
+  }
+  delete p;
+}
+
+ProgramPtr program(bool start, bool tools) {
+  ProgramPtr p(new gp::Program(folder(), gp::Program::Options{tools}));
   p->report.setEcho(false);
   if (start) gp::forms::runHandler(*p, [&] { p->start(); });
   return p;
@@ -64,11 +76,7 @@ void runScript(gp::Program& p, const std::string& script) {
   std::ostringstream out, err;
   gpscript::HeadlessActions actions;
   gpscript::runScript(p, in, actions, out, err);
-  // GP_FUZZ_VERBOSE=1 shows what the script and the program said, to check a target's script.
-  if (const char* v = std::getenv("GP_FUZZ_VERBOSE"); v && *v == '1') {
-    std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
-    for (const auto& m : p.report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
-  }
+  if (verbose()) std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
 }
 
 }  // namespace gpfuzz
