@@ -1,7 +1,7 @@
 // The curved-element readers: the input as an element file of datah/, loaded as the Tools
 // window loads the name typed there, across X, across Y and across Z in turn, then painted
-// solid. The readers are called outside the handler guard, so an exception that escapes them
-// stops the fuzzer instead of being reported.
+// solid. A refused file must change nothing. The readers are called outside the handler
+// guard, so an exception that escapes them stops the fuzzer instead of being reported.
 #include <cstdint>
 
 #include "render/render.h"
@@ -14,7 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p->place.elementfile = "curv-fuzz.txt";
   bool loaded = false;
   for (auto* reader : {gp::curvxbas, gp::curvybas, gp::curvzbas}) {
-    loaded = reader(p->engine()) || loaded;
+    const gpfuzz::Snapshot before(*p);
+    if (reader(p->engine())) {
+      loaded = true;
+    } else {
+      gpfuzz::expectUnchanged(before, *p, "a refused curved-element file");
+    }
   }
   if (loaded) gp::hidpaint(p->engine());
   return 0;

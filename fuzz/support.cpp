@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "mainwindow/tarvel.h"
 #include "platform/forms.h"
 #include "script.h"
 
@@ -77,6 +78,22 @@ void runScript(gp::Program& p, const std::string& script) {
   gpscript::HeadlessActions actions;
   gpscript::runScript(p, in, actions, out, err);
   if (verbose()) std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
+}
+
+Snapshot::Snapshot(gp::Program& p)
+    : scene(p.scene),
+      place(p.place),
+      view(p.view),
+      paint(p.paint),
+      tool(p.tool),
+      curves(p.curves),
+      picture(p.tarvel().viewport.image.pixels()) {}
+
+void expectUnchanged(const Snapshot& before, gp::Program& p, const char* what) {
+  if (Snapshot(p) == before) return;
+  std::fprintf(stderr, "%s changed the program's state or picture\n", what);
+  for (const auto& m : p.report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
+  std::abort();
 }
 
 }  // namespace gpfuzz
