@@ -54,7 +54,7 @@ for t in "${targets[@]}"; do
   rm -rf "$TMPDIR"
   mkdir -p "$work" "$artifacts" "$TMPDIR"
   dict=()
-  [[ $t != bmp && $t != palette ]] && dict=(-dict=fuzz/text.dict)
+  [[ $t != bmp && $t != palette && $t != runlength ]] && dict=(-dict=fuzz/text.dict)
   echo "== $t: $seconds s"
   # shellcheck disable=SC2086
   if ! "build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "mainwindow/tarvel.h"
 #include "platform/forms.h"
 #include "script.h"
 
@@ -35,6 +36,11 @@ struct Folder {
   }
 };
 
+bool verbose() {
+  const char* v = std::getenv("GP_FUZZ_VERBOSE");
+  return v && *v == '1';
+}
+
 }  // namespace
 
 const fs::path& folder() {
@@ -52,8 +58,15 @@ void emptyFolder(const std::string& rel) {
   for (const auto& entry : fs::directory_iterator(folder() / rel)) fs::remove_all(entry.path());
 }
 
-std::unique_ptr<gp::Program> program(bool start) {
-  auto p = std::make_unique<gp::Program>(folder());
+void EndProgram::operator()(gp::Program* p) const {
+  if (verbose()) {
+    for (const auto& m : p->report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
+  }
+  delete p;
+}
+
+ProgramPtr program(bool start, bool tools) {
+  ProgramPtr p(new gp::Program(folder(), gp::Program::Options{tools}));
   p->report.setEcho(false);
   if (start) gp::forms::runHandler(*p, [&] { p->start(); });
   return p;
@@ -64,11 +77,23 @@ void runScript(gp::Program& p, const std::string& script) {
   std::ostringstream out, err;
   gpscript::HeadlessActions actions;
   gpscript::runScript(p, in, actions, out, err);
-  // GP_FUZZ_VERBOSE=1 shows what the script and the program said, to check a target's script.
-  if (const char* v = std::getenv("GP_FUZZ_VERBOSE"); v && *v == '1') {
-    std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
-    for (const auto& m : p.report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
-  }
+  if (verbose()) std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
+}
+
+Snapshot::Snapshot(gp::Program& p)
+    : scene(p.scene),
+      place(p.place),
+      view(p.view),
+      paint(p.paint),
+      tool(p.tool),
+      curves(p.curves),
+      picture(p.tarvel().viewport.image.pixels()) {}
+
+void expectUnchanged(const Snapshot& before, gp::Program& p, const char* what) {
+  if (Snapshot(p) == before) return;
+  std::fprintf(stderr, "%s changed the program's state or picture\n", what);
+  for (const auto& m : p.report.messages()) std::fprintf(stderr, "report: %s\n", m.c_str());
+  std::abort();
 }
 
 }  // namespace gpfuzz
