@@ -261,6 +261,47 @@ def main():
         'beyond-double.txt': post + '1, 1e400, 1, 5, 0\r\n' + end,
     })
 
+    # The typed values: a tool's number (its place in the target's table), then the texts of
+    # its boxes, one a line.
+    tools = {'line': 0, 'quad': 1, 'ruled': 2, 'fill': 3, 'macro': 4, 'paint-face': 5,
+             'outline-face': 6, 'painter-near': 7, 'painter-far': 8, 'painter-mean': 9,
+             'red-plus': 10, 'blue-minus': 11, 'entry': 12, 'background': 13, 'ramp': 14}
+
+    def typed(tool, *texts):
+        return bytes([tools[tool]]) + '\n'.join(texts).encode('latin-1')
+
+    seeds('typedvalues', {
+        'line.txt': typed('line', '5', '4', '9'),
+        'line-words.txt': typed('line', 'x', '4 top', ''),
+        'line-fraction.txt': typed('line', '4.5', '5.5', '236.4'),
+        'line-colour-fraction.txt': typed('line', '1', '2', '0.6'),
+        'quad.txt': typed('quad', '1', '2', '3', '4', '4', '20'),
+        'quad-steps.txt': typed('quad', '1', '2', '3', '4', '2.5', '20'),
+        'quad-zero.txt': typed('quad', '1', '2', '3', '4', '0', '20'),
+        'ruled.txt': typed('ruled', '5', '6', '8', '7', '10', '100'),
+        'ruled-over.txt': typed('ruled', '5', '6', '8', '7', '100.4', '100'),
+        'ruled-fraction.txt': typed('ruled', '5', '6', '8', '7', '2.5', '100'),
+        'fill.txt': typed('fill', '1', '40'),
+        'fill-large.txt': typed('fill', '1e400', '40'),
+        'macro.txt': typed('macro', '1', '6', '1', '30', '-2'),
+        'macro-step.txt': typed('macro', '1', '3', '0.5', '236', '1'),
+        'macro-zero.txt': typed('macro', '1', '3', '0', '10', '1'),
+        'paint-face.txt': typed('paint-face', '1'),
+        'outline-face.txt': typed('outline-face', '10001'),
+        'painter.txt': typed('painter-far', '6', '4'),
+        'painter-mean.txt': typed('painter-mean', '1.5', '-3'),
+        'painter-near.txt': typed('painter-near', '', 'abc'),
+        'red-plus.txt': typed('red-plus', '10', '5'),
+        'blue-minus.txt': typed('blue-minus', '256', '0.5'),
+        'entry.txt': typed('entry', '5', '255', '0', '128'),
+        'entry-outside.txt': typed('entry', '257', '1', '2', '3'),
+        'background.txt': typed('background', '10', '20', '30'),
+        'background-hex.txt': typed('background', '0x10', 'inf', 'nan'),
+        'ramp.txt': typed('ramp', '10', '200', '100', '50', '20', '100', '200', '0'),
+        'ramp-same.txt': typed('ramp', '7', '1', '2', '3', '7', '4', '5', '6'),
+        'ramp-high.txt': typed('ramp', '230', '0', '0', '0', '256', '255', '255', '255'),
+    })
+
 
 if __name__ == '__main__':
     main()
