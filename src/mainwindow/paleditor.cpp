@@ -19,7 +19,6 @@ namespace gp {
 namespace {
 
 constexpr long kLowestEntry = 0, kHighestEntry = kPaletteSize;
-constexpr int kLastRampEntry = 236;  // the ramp writes no entry above it
 
 using Table = std::array<double, kPaletteSize + 1>;
 
@@ -174,7 +173,7 @@ void palramp(Desktop& p) {
     step[k] = ((*tables[k])[first] - (*tables[k])[last]) / static_cast<double>(last - first);
   }
   for (long i = first; i <= last - 1; ++i) {
-    if (i == kLastRampEntry) break;
+    if (i == kPaletteFileEntries) break;  // no entry above it is written
     for (std::size_t k = 0; k < 3; ++k) {
       Table& c = *tables[k];
       c[i + 1] = std::floor(c[i] - step[k]);
