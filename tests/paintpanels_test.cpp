@@ -145,7 +145,7 @@ TEST(FacePanel, EnterTakesTheFaceNumberAndRunsTheModesOperation) {
     sc.face(14, 10, 31);
     sc.s().facec[14] = 10001;
     sc.p->tool.facepaintmode = c.mode;
-    gp::openPanel(*sc.p, gp::ToolPanel{{"facenumbox"}, {"enterfacebox", "escapefacebox"}});
+    for (const char* name : kFacePanel) sc.t().setShown(name, true);  // open, mode kept
     sc.t().box("facenumbox").text = c.text;
     gp::enterfacebox(*sc.p);
     EXPECT_EQ(sc.s().facenum, c.facenum) << c.text;

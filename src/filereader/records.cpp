@@ -320,8 +320,8 @@ void distanceOrder(Desktop& p, int count) {
   const double ey = p.view.perpy + p.view.focusy;
   for (int i = 1; i <= count; ++i) {
     auto r = static_cast<std::size_t>(i);
-    t.recplanx[r] = t.recplanx[r] - 488;
-    t.recplany[r] = t.recplany[r] - 680;
+    t.recplanx[r] = planX(t.recplanx[r]);
+    t.recplany[r] = planY(t.recplany[r]);
     double dx = ex - t.recplanx[r];
     double dy = ey - t.recplany[r];
     key[r] = std::pow(dx * dx + dy * dy, 0.5);

@@ -11,6 +11,7 @@
 #include "render/projection.h"
 #include "scene/scene.h"
 #include "state/store.h"
+#include "toolbox/groups.h"
 #include "toolbox/toolbox.h"
 #include "toolbox/typed.h"
 
@@ -19,7 +20,6 @@ namespace gp {
 namespace {
 
 constexpr long kLowestEntry = 0, kHighestEntry = kPaletteSize;
-constexpr int kLastRampEntry = 236;  // the ramp writes no entry above it
 
 using Table = std::array<double, kPaletteSize + 1>;
 
@@ -70,12 +70,6 @@ void paletteEntry(Desktop& p, const PaletteEntryBoxes& set) {
   p.scene.palb[i] = blue;
 }
 
-// The palette-name prompt: its box with the go button of a save or of a load, or both when
-// it closes.
-const ToolPanel kSavePrompt{{"palnamebox"}, {"palsavego"}};
-const ToolPanel kLoadPrompt{{"palnamebox"}, {"palloadgo"}};
-const ToolPanel kNamePrompt{{"palnamebox"}, {"palsavego", "palloadgo"}};
-
 // palname := the palette-name box, then `transfer` (savepalette or getpalette). A failure
 // is reported, puts the former name back and keeps the prompt open.
 void paletteByName(Desktop& p, Outcome (*transfer)(Engine&)) {
@@ -86,7 +80,7 @@ void paletteByName(Desktop& p, Outcome (*transfer)(Engine&)) {
     p.scene.palname = previous;
     return;
   }
-  closePanel(p, kNamePrompt);
+  closePanel(p, paletteFileGroup(), kPaletteNamePrompt);
 }
 
 }  // namespace
@@ -140,10 +134,8 @@ void bgcolorentry(Desktop& p) {
 }
 
 void palramphint(Desktop& p) {
-  Toolbox& t = p.toolbox();
-  t.control("palhint").text = kRampHint;
-  t.setShown("palhint", true);
-  t.setShown("palramp", true);
+  p.toolbox().control("palhint").text = kRampHint;
+  openPanel(p, colourRampGroup(), kRampPanel);
 }
 
 void palramp(Desktop& p) {
@@ -174,7 +166,7 @@ void palramp(Desktop& p) {
     step[k] = ((*tables[k])[first] - (*tables[k])[last]) / static_cast<double>(last - first);
   }
   for (long i = first; i <= last - 1; ++i) {
-    if (i == kLastRampEntry) break;
+    if (i == kPaletteFileEntries) break;  // no entry above it is written
     for (std::size_t k = 0; k < 3; ++k) {
       Table& c = *tables[k];
       c[i + 1] = std::floor(c[i] - step[k]);
@@ -184,20 +176,21 @@ void palramp(Desktop& p) {
       if ((*c)[i + 1] > 255) (*c)[i + 1] = 255;
     }
   }
-  hidePanel(p, {"palhint", "palramp"});
+  closePanel(p, colourRampGroup(), kRampPanel);
 }
 
 void paleditclose(Desktop& p) {
-  emptyBoxes(p, {"palnuma",   "palstepa",   "palreda",   "palgreena", "palbluea",   "palnumb",
-                 "palstepb",  "palredb",    "palgreenb", "palblueb",  "bgredbox",   "bggreenbox",
-                 "bgbluebox", "rampfirst",  "ramplast",  "rampred1",  "rampgreen1", "rampblue1",
-                 "rampred2",  "rampgreen2", "rampblue2", "palnamebox"});
+  for (const ToolGroup* group : {&paletteEntryAGroup(), &paletteEntryBGroup(), &backgroundGroup(),
+                                 &colourRampGroup(), &paletteFileGroup()}) {
+    emptyBoxes(p, *group);
+  }
   p.toolbox().control("palhint").text.clear();
-  hidePanel(p, {"palhint", "palramp", "palnamebox", "palsavego", "palloadgo"});
+  closePanel(p, colourRampGroup(), kRampPanel);
+  closePanel(p, paletteFileGroup(), kPaletteNamePrompt);
 }
 
-void palsaveask(Desktop& p) { openPanel(p, kSavePrompt); }
-void palloadask(Desktop& p) { openPanel(p, kLoadPrompt); }
+void palsaveask(Desktop& p) { openPanel(p, paletteFileGroup(), kPaletteNamePrompt, kSaving); }
+void palloadask(Desktop& p) { openPanel(p, paletteFileGroup(), kPaletteNamePrompt, kLoading); }
 
 void palsavego(Desktop& p) { paletteByName(p, savepalette); }
 void palloadgo(Desktop& p) { paletteByName(p, getpalette); }

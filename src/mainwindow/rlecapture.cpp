@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/recordfile.h"
 #include "windows/desktop.h"
+#include "toolbox/groups.h"
 #include "toolbox/toolbox.h"
 
 namespace gp {
@@ -23,12 +24,6 @@ constexpr double kLargestColour = 16777215;  // 255 + 256 x 255 + 65536 x 255
 // The most records a file can need: a run of one point everywhere.
 constexpr std::size_t kMostRecords =
     static_cast<std::size_t>(kRunLengthColumns) * static_cast<std::size_t>(kRunLengthRows);
-
-void showToolPrompt(Desktop& p, bool shown) {
-  if (!p.hasToolbox()) return;
-  Toolbox& t = p.toolbox();
-  for (const char* name : {"rleprompt", "capsrlesave", "capsrleshow"}) t.setShown(name, shown);
-}
 
 // caps/<capbox text>; nullopt, reported, for a name that is not a plain file name.
 std::optional<std::filesystem::path> runLengthFile(Desktop& p, const char* what) {
@@ -73,7 +68,9 @@ bool wholeNumber(float v) { return std::isfinite(v) && std::floor(v) == v; }
 
 }  // namespace
 
-void hideRunLengthPrompt(Desktop& p) { showToolPrompt(p, false); }
+void hideRunLengthPrompt(Desktop& p) {
+  if (p.hasToolbox()) closePanel(p, runLengthGroup(), kRunLengthPrompt);
+}
 
 void closeRunLengthPrompt(Desktop& p) {
   Tarvel& t = p.tarvel();
@@ -84,11 +81,7 @@ void closeRunLengthPrompt(Desktop& p) {
 }
 
 void oldcapshowa(Desktop& p) {
-  if (p.hasToolbox()) {
-    Toolbox& tools = p.toolbox();
-    tools.setShown("rleprompt", true);
-    tools.setShown("capsrlesave", true);
-  }
+  if (p.hasToolbox()) openPanel(p, runLengthGroup(), kRunLengthPrompt, kSaving);
   Tarvel& t = p.tarvel();
   t.capbox.visible = true;
   t.capescapebtn.visible = true;
@@ -98,11 +91,7 @@ void oldcapshowa(Desktop& p) {
 void oldcapshowb(Desktop& p) { oldcapshowa(p); }
 
 void oldcaptoggle(Desktop& p) {
-  if (p.hasToolbox()) {
-    Toolbox& tools = p.toolbox();
-    tools.setShown("capsrlesave", false);
-    tools.setShown("capsrleshow", true);
-  }
+  if (p.hasToolbox()) showPanelPart(p, runLengthGroup(), kRunLengthPrompt, kReplaying);
   Tarvel& t = p.tarvel();
   t.setFocus(t.capbox);
 }

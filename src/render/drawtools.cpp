@@ -15,7 +15,7 @@ namespace gp {
 
 namespace {
 
-constexpr double kFirstToolColour = 1, kLastToolColour = 236;
+constexpr double kFirstToolColour = 1;
 
 // The drawn colour of a tool colour; nullopt, reported, when the tool refuses it.
 std::optional<Colour> toolColour(Engine& e, const std::string& what, double colour) {
@@ -56,7 +56,7 @@ void keepCorners(Engine& e, double point1, double point2, double point3, double 
 }  // namespace
 
 std::optional<long> toolColourIndex(double colour) {
-  if (!(colour >= kFirstToolColour && colour <= kLastToolColour)) return std::nullopt;
+  if (!(colour >= kFirstToolColour && colour <= kPaletteFileEntries)) return std::nullopt;
   return static_cast<long>(roundHalfEven(colour));
 }
 

@@ -140,7 +140,7 @@ RunningColour::RunningColour(double colour, double incr)
 double RunningColour::next() {
   value_ = value_ + incr_;
   if (value_ == 0) value_ = 1;
-  if (value_ == 237) value_ = 236;
+  if (value_ == kPaletteFileEntries + 1) value_ = kPaletteFileEntries;
   return value_;
 }
 
@@ -176,7 +176,8 @@ std::optional<int> readcmacro(Engine& e) {
     findkeyword(*in, search, section);
     for (int r = 1;; ++r) {
       if (r > ToolValues::kMacroRecords) {
-        in->fail("section \"" + section + "\" has no end record (9999) within " +
+        in->fail("section \"" + section + "\" has no end record (" +
+                 std::to_string(kEndRecord) + ") within " +
                  std::to_string(ToolValues::kMacroRecords) + " records");
       }
       const std::vector<double> f = in->readNumbers(5);
@@ -185,7 +186,7 @@ std::optional<int> readcmacro(Engine& e) {
       t.cmstep[r] = f[2];
       t.cmcol[r] = f[3];
       t.cmincr[r] = f[4];
-      if (t.cmfirst[r] == 9999) {
+      if (t.cmfirst[r] == kEndRecord) {
         e.tool.cmfirst = t.cmfirst;
         e.tool.cmlast = t.cmlast;
         e.tool.cmstep = t.cmstep;

@@ -49,9 +49,9 @@ void colourmacro(Engine& e, double first, double last, double step, double colou
 
 // Reads the section of datah/cmacro.txt named by the placement state's elementfile (the
 // first item equal to it; from the first item when it is empty) into cmfirst .. cmincr,
-// entries 1 on, up to and including its end record (first field 9999). Returns the number of
-// ranges. A fault (no file, no section, a field that is no number, a record cut short, no
-// end record within 50 records) is reported and leaves the tables as they were.
+// entries 1 on, up to and including its end record (first field kEndRecord). Returns the
+// number of ranges. A fault (no file, no section, a field that is no number, a record cut
+// short, no end record within 50 records) is reported and leaves the tables as they were.
 std::optional<int> readcmacro(Engine& e);
 
 // Reads the section and paints every range in file order, each face both hatch passes in

@@ -80,7 +80,9 @@ void orderfaces(Engine& e, FaceOrder order) {
   const bool nearest = order == FaceOrder::NearestFirst;
   // The ranks of the repeated-minimum (or maximum) selection: a key strictly inside the
   // starting bound is ranked; the others come last.
-  auto ranked = [&](double key) { return nearest ? key < 1000000 : key > 1; };
+  auto ranked = [&](double key) {
+    return nearest ? key < kNearestFirstBound : key > kFarthestFirstBound;
+  };
   std::vector<int> faces = slots;
   std::stable_sort(faces.begin(), faces.end(), [&](int a, int b) {
     const double ka = w.depthkey[a], kb = w.depthkey[b];
@@ -89,7 +91,7 @@ void orderfaces(Engine& e, FaceOrder order) {
     if (!ra) return false;
     return nearest ? ka < kb : ka > kb;
   });
-  const double picked = nearest ? 2000000 : 0;
+  const double picked = nearest ? kNearestFirstPlaced : kFarthestFirstPlaced;
   for (std::size_t m = 0; m < slots.size(); ++m) {
     w.paintorder[slots[m]] = faces[m];
     w.depthkey[faces[m]] = picked;
@@ -218,15 +220,21 @@ void hatchandframe(Engine& e, int face, int n, PaintFaults& faults) {
 
 namespace {
 
-// Hatch steps of one hidpaint call: 400 for the two-door panel in full or cut on one side,
-// 1500 for roofs and after a roof design file, else 200.
+// The hatch steps of the solid painter's faces: those of a girder or a panel, of the two-door
+// panel in full or cut on one side, and of a roof.
+constexpr int kHatchSteps = 200;
+constexpr int kTwoDoorHatchSteps = 400;
+constexpr int kRoofHatchSteps = 1500;
+
+// Hatch steps of one hidpaint call: the two-door panel's, the roof's for roofs and after a
+// roof design file, else the usual.
 int hatchsteps(const Engine& e) {
   const double t = e.place.paneltype;
-  if (t == 19 || t == 20 || t == 21) return 400;
-  if (e.reader.designfile1.compare(0, 4, "roof") == 0) return 1500;
-  if (e.reader.designfile2.compare(0, 4, "roof") == 0) return 1500;
-  if (e.place.elementkind == "roof") return 1500;
-  return 200;
+  if (t == 19 || t == 20 || t == 21) return kTwoDoorHatchSteps;
+  if (e.reader.designfile1.compare(0, 4, "roof") == 0) return kRoofHatchSteps;
+  if (e.reader.designfile2.compare(0, 4, "roof") == 0) return kRoofHatchSteps;
+  if (e.place.elementkind == "roof") return kRoofHatchSteps;
+  return kHatchSteps;
 }
 
 }  // namespace

@@ -42,12 +42,18 @@ void depthkeys(Engine& e, DepthRule rule);
 // Which face comes first in the order.
 enum class FaceOrder { NearestFirst, FarthestFirst };
 
+// The bounds the ordering starts from, which only keys strictly inside rank (below the first,
+// above the second), and the keys a face placed in the order is given, so that it is not
+// picked again: nearest first, then farthest first.
+constexpr double kNearestFirstBound = 1000000, kNearestFirstPlaced = 2000000;
+constexpr double kFarthestFirstBound = 1, kFarthestFirstPlaced = 0;
+
 // Puts the non-empty face slots 1..7000 in order by their depth keys: the sort positions are
 // the non-empty slots themselves, ascending, and position m-th gets the m-th face of the
-// order; of equal keys the lower slot comes first. Keys the order cannot rank (nearest
-// first: 1000000 or more; farthest first: 1 or less; not a number) follow the ranked ones
-// in slot order, so every non-empty face gets exactly one position. Each placed face's key
-// becomes 2000000 (nearest first) or 0 (farthest first). Other positions keep their values.
+// order; of equal keys the lower slot comes first. Keys the order cannot rank (outside its
+// bound, or not a number) follow the ranked ones in slot order, so every non-empty face gets
+// exactly one position. Each placed face's key becomes the order's placed key. Other
+// positions keep their values.
 void orderfaces(Engine& e, FaceOrder order);
 
 // The two passes of a hatch fill. With A, B, C, D the screen positions of the corners and

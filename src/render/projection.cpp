@@ -13,6 +13,9 @@ namespace gp {
 namespace {
 
 constexpr double kClipSteps = 299;
+// A projected point whose direction from the picture's centre has a cosine to the up direction
+// beyond it, either way, lies on the picture's vertical: its horizontal offset ph is 0.
+constexpr double kVerticalCosine = 0.9999;
 
 // Working coordinates of slot `i` := its loaded ones minus the focal point.
 void toFocalFrame(Engine& e, long i) {
@@ -91,7 +94,7 @@ void projectpoint(Engine& e, long pt) {
   const double ulen = std::pow(ux * ux + uy * uy + uz * uz, 0.5);
   s.rcos[pt] = (dx * ux + dy * uy + dz * uz) / (s.rdist[pt] * ulen);
   s.pv[pt] = s.rdist[pt] * s.rcos[pt];
-  if (s.rcos[pt] > 0.9999 || s.rcos[pt] < -0.9999) {
+  if (s.rcos[pt] > kVerticalCosine || s.rcos[pt] < -kVerticalCosine) {
     s.ph[pt] = 0;
   } else {
     s.ph[pt] = s.rdist[pt] * std::pow(1 - s.rcos[pt] * s.rcos[pt], 0.5);
@@ -131,7 +134,7 @@ bool projectline(Engine& e, long n, double& k) {
     if (!clipend(e, at, other, k)) {
       k = kClipSteps;
       toFocalFrame(e, at);
-      s.sy[at] = 9999;
+      s.sy[at] = kGivenUpEndY;
       return false;
     }
     projectpoint(e, at);

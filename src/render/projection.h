@@ -25,6 +25,10 @@ class PaintFaults {
   bool framingReported_ = false;
 };
 
+// The screen y (sy) of a line end that no clipping step brings beyond the picture plane: the
+// end is given up and its line not drawn.
+constexpr double kGivenUpEndY = 9999;
+
 // The up point (slot kUpPoint) := (0, 0, 1) and the picture plane from the relative eye.
 void setpictureplane(Engine& e);
 // Projects point slot `pt` from its working coordinates onto the picture plane.
@@ -75,10 +79,10 @@ void forEachScenePoint(const SceneStore& s, F&& f) {
     range(1, s.nsingle);
     return;
   }
-  range(1, s.nseg1);
-  if (s.segmode == SegMode::AllSegments) range(2001, s.nseg2);
-  range(4001, s.nseg3);
-  range(6001, s.nseg4);
+  range(segmentStart(1), s.nseg1);
+  if (s.segmode == SegMode::AllSegments) range(segmentStart(2), s.nseg2);
+  range(segmentStart(3), s.nseg3);
+  range(segmentStart(4), s.nseg4);
 }
 
 }  // namespace gp

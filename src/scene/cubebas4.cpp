@@ -29,7 +29,7 @@ bool readCubebas4(Engine& e, ItemReader& in) {
     long linesBefore = 0;  // lines of the sections read so far (groups 1..5 are empty)
     for (int k = 0; k < kSections; ++k) {
       findkeyword(in, last, kSectionKeywords[k]);
-      const long first = 2000L * k + 1;
+      const long first = segmentStart(k + 1);
       CubeCounters c{first, linesBefore + 1, first};
       readCubeList(in, w, s, kCubesPerSection * k, kCubesPerSection, c);
       w.set(s.grpn[static_cast<std::size_t>(6 + k)], static_cast<double>(c.line - 1 - linesBefore));

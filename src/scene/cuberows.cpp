@@ -78,7 +78,7 @@ void stageFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
     const double from = in.readNumber();
     const double to = in.readNumber();
     const double v = in.readNumber();
-    if (v == 9999) break;
+    if (v == kEndRecord) break;
     if (records == kFramingRecordLimit) {
       in.fail(std::string("the framing list ") + list + " has more than " +
               std::to_string(kFramingRecordLimit) +
@@ -137,8 +137,8 @@ bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
     for (int r = 0; r < 6; ++r) {
       findkeyword(in, last, kRowKeywords[r]);
       // Reaching rows 200 and 400 closes segments 1 and 2.
-      if (r == 2) closeSegment(6, s.nseg1, 1);
-      if (r == 4) closeSegment(7, s.nseg2, 2001);
+      if (r == 2) closeSegment(6, s.nseg1, segmentStart(1));
+      if (r == 4) closeSegment(7, s.nseg2, segmentStart(2));
       const int base = 100 * r;
       c.point = c.face = 10L * base + 1;
       const CubeBox box = readBox(in);
@@ -158,10 +158,10 @@ bool readCubeRows(Engine& e, ItemReader& in, CubeAxis axis) {
       }
     }
     findkeyword(in, last, "AUTOCUBE600:");
-    closeSegment(8, s.nseg3, 4001);
-    c.point = c.face = 6001;
+    closeSegment(8, s.nseg3, segmentStart(3));
+    c.point = c.face = segmentStart(4);
     readCubeList(in, w, s, 600, kSingleCubes, c);
-    closeSegment(9, s.nseg4, 6001);
+    closeSegment(9, s.nseg4, segmentStart(4));
 
     findkeyword(in, last, "AUTOFRAMING1:");
     stageFramingList(in, w, s, s.framing1, "AUTOFRAMING1:");

@@ -24,10 +24,10 @@ double cubeRowLoadmode(CubeAxis axis);
 inline constexpr long kFramingRecordLimit = 1'000'000;
 
 // Reads one framing list (`list` names its keyword in messages) from `in`: range records of
-// from, to, value up to the end record (value 9999), at most kFramingRecordLimit of them. Each
-// sets `counts` (framing1 or framing2) of the faces from, from + 10, ... not beyond to, and
-// facenum to the face after its range; the end record sets nothing. The writes are staged in
-// `w`.
+// from, to, value up to the end record (value kEndRecord), at most kFramingRecordLimit of
+// them. Each sets `counts` (framing1 or framing2) of the faces from, from + 10, ... not beyond
+// to, and facenum to the face after its range; the end record sets nothing. The writes are
+// staged in `w`.
 void stageFramingList(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& counts,
                       const char* list);
 

@@ -130,7 +130,7 @@ bool readCurves(Engine& e, ItemReader& in, Axis axis) {
           w.set(t.cvtag[i], tag);
           stageArc(w, columns[0], i, cv.arc[0]);
           stageArc(w, columns[1], i, cv.arc[1]);
-          if (tag == 9999) break;
+          if (tag == kEndRecord) break;
           points += 2 * F;
           if (points > kLastPointSlot) {
             in.fail("curve record " + std::to_string(i) + " puts its points up to slot " +

@@ -45,7 +45,7 @@ void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore:
     if (!slot) {
       in.fail(std::string(list) + " names face " + numberText(face) + ", outside 0..10000");
     }
-    const bool end = count == 9999;
+    const bool end = count == kEndRecord;
     merged->set(*slot, end ? 0 : count);
     if (end) {
       merged->stage(w, framing);
@@ -108,7 +108,7 @@ void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int 
     const double colour = in.readNumber();
     w.set(s.cubeturn, cube, turn);
     w.set(s.cubecol, cube, colour);
-    if (tag == 9999) return;
+    if (tag == kEndRecord) return;
     if (c.line + 11 > kLineSlots) {
       in.fail("cube " + std::to_string(cube) + " needs lines beyond line 20000");
     }
@@ -208,7 +208,7 @@ void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s) {
     std::int16_t tag = in.readTag();
     const double x = in.readNumber(), y = in.readNumber(), z = in.readNumber();
     setPoint(w, s, i, {x, y, z});
-    if (tag == 9999) {
+    if (tag == kEndRecord) {
       w.set(s.nseg1, i - 1);
       ended = true;
       break;
@@ -234,7 +234,7 @@ void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s) {
       checkPointSlot(in, b, "line " + std::to_string(j));
       w.set(s.linestart, j, a);
       w.set(s.lineend, j, b);
-      if (a == 9999 && b == 9999) {
+      if (a == kEndRecord && b == kEndRecord) {
         count[g] = static_cast<double>(j - 1) - before;
         w.set(s.grpn[g], count[g]);
         ended = true;
@@ -246,18 +246,18 @@ void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s) {
   }
 
   findkeyword(in, last, "AUTOCUBE400:");
-  CubeCounters c{4001, static_cast<long>(sumBefore(6)) + 1, 4001};
+  CubeCounters c{segmentStart(3), static_cast<long>(sumBefore(6)) + 1, segmentStart(3)};
   readCubeList(in, w, s, 400, kCubesPerSection, c);
 
   findkeyword(in, last, "AUTOCUBE600:");
   count[6] = static_cast<double>(c.line - 1) - sumBefore(6);
   w.set(s.grpn[6], count[6]);
-  w.set(s.nseg3, static_cast<double>(c.point - 1 - 4000));
-  c = CubeCounters{6001, static_cast<long>(sumBefore(7)) + 1, 6001};
+  w.set(s.nseg3, static_cast<double>(c.point - segmentStart(3)));
+  c = CubeCounters{segmentStart(4), static_cast<long>(sumBefore(7)) + 1, segmentStart(4)};
   readCubeList(in, w, s, 600, kCubesPerSection, c);
   count[7] = static_cast<double>(c.line - 1) - sumBefore(7);
   w.set(s.grpn[7], count[7]);
-  w.set(s.nseg4, static_cast<double>(c.point - 1 - 6000));
+  w.set(s.nseg4, static_cast<double>(c.point - segmentStart(4)));
 
   findkeyword(in, last, "AUTOPLANE:");
   for (int m = 1; m <= kPlaneLimit; ++m) {
@@ -272,7 +272,7 @@ void readElementSections(ItemReader& in, SceneWrites& w, SceneStore& s) {
     w.set(s.faced, m, corner[3]);
     w.set(s.facekind, m, kind);
     w.set(s.facecol, m, colour);
-    if (tag == 9999) break;
+    if (tag == kEndRecord) break;
   }
 
   findkeyword(in, last, "AUTOFRAMING1:");
@@ -320,8 +320,8 @@ namespace {
 
 // Subtracts half the floor plan from the grid position, in the placement state itself.
 void recentreGrid(PlacementState& pl) {
-  pl.gridx = pl.gridx - 488;
-  pl.gridy = pl.gridy - 680;
+  pl.gridx = planX(pl.gridx);
+  pl.gridy = planY(pl.gridy);
 }
 
 // Points 1..100: each loaded point q goes to shape(q) moved by the grid position and the

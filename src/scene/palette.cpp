@@ -56,16 +56,17 @@ Outcome getpalette(Engine& e) {
   };
   RecordFile file(*path, kPaletteRecordBytes);
   if (!file.ok()) return cannot(file.error());
-  if (file.count() < kPaletteRecords) {
-    return cannot("it holds " + std::to_string(file.count()) + " of its 236 records");
+  if (file.count() < kPaletteFileEntries) {
+    return cannot("it holds " + std::to_string(file.count()) + " of its " +
+                  std::to_string(kPaletteFileEntries) + " records");
   }
   // All records in one read, so that a failed read leaves the palette as it was.
-  const std::vector<std::uint8_t> records = file.readRange(1, kPaletteRecords);
+  const std::vector<std::uint8_t> records = file.readRange(1, kPaletteFileEntries);
   const std::size_t got = records.size() / kPaletteRecordBytes;
-  if (got < static_cast<std::size_t>(kPaletteRecords)) {
+  if (got < static_cast<std::size_t>(kPaletteFileEntries)) {
     return cannot("record " + std::to_string(got + 1) + " cannot be read");
   }
-  for (int i = 1; i <= kPaletteRecords; ++i) {
+  for (int i = 1; i <= kPaletteFileEntries; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kPaletteRecordBytes;
     e.scene.palb[i] = getInt16(records, at + 2);
     e.scene.palg[i] = getInt16(records, at + 4);
@@ -78,9 +79,9 @@ Outcome savepalette(Engine& e) {
   const auto path = paletteFile(e);
   if (!path) return notAName(e, "save");
   // Every component must round to a 16-bit value before anything is written.
-  std::vector<std::uint8_t> records(static_cast<std::size_t>(kPaletteRecords) *
+  std::vector<std::uint8_t> records(static_cast<std::size_t>(kPaletteFileEntries) *
                                     kPaletteRecordBytes);
-  for (int i = 1; i <= kPaletteRecords; ++i) {
+  for (int i = 1; i <= kPaletteFileEntries; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kPaletteRecordBytes;
     const double parts[3] = {e.scene.palb[i], e.scene.palg[i], e.scene.palr[i]};
     for (int c = 0; c < 3; ++c) {

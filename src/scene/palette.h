@@ -1,9 +1,10 @@
-// The palette file's record layout.
+// The palette file's record layout: one record for each of entries 1..kPaletteFileEntries.
 #pragma once
+
+#include "state/store.h"
 
 namespace gp {
 
-constexpr int kPaletteRecords = 236;   // entries 1..236 live in the palette file
 constexpr int kPaletteRecordBytes = 8; // 0, blue, green, red: signed 16-bit little-endian
 
 }  // namespace gp

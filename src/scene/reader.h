@@ -20,6 +20,11 @@ namespace gp {
 
 struct Engine;
 
+// The value that marks the end record of a list in a data file: the first field (a tag) of a
+// point, cube, face, curve, script or colour-macro record, both fields of a line record, the
+// count or value field of a framing record. The end record is read whole before it is tested.
+constexpr int kEndRecord = 9999;
+
 // The writes of one load, held until the whole file has been read without fault; `apply`
 // then makes them in the order they were made. A refused load applies nothing, so the
 // store stays as it was. Single values are addressed by reference, slots by their row and
@@ -132,13 +137,13 @@ void buildcube(SceneWrites& w, SceneStore& s, const CubeBox& box, double turn, d
                CubeCounters& c);
 
 // A list of single-cube records (tag, box, turn, colour) for cube numbers first .. first +
-// limit - 1, each built at the counters `c`; a record with tag 9999 ends the list. Every
+// limit - 1, each built at the counters `c`; a record with tag kEndRecord ends the list. Every
 // record read, the end record included, stores its turn and colour at its cube number.
 void readCubeList(ItemReader& in, SceneWrites& w, SceneStore& s, int first, int limit,
                   CubeCounters& c);
 
 // A framing list of face, count pairs into `framing` (framing1 or framing2), up to the end
-// pair (count 9999), which sets the count of its own face to 0. Each face read goes to
+// pair (count kEndRecord), which sets the count of its own face to 0. Each face read goes to
 // facenum, so the end pair's face is left there. A face outside 0..10000 is a fault naming
 // `list`. The writes are merged per face slot (FramingWrites).
 void readFramingPairs(ItemReader& in, SceneWrites& w, SceneStore& s, SceneStore::Slots& framing,

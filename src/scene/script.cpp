@@ -91,7 +91,7 @@ class Script {
       double point = in_.readNumber();
       auto item = in_.next();
       if (!item) in_.fail("the file ends too early");
-      if (point == 9999) return;
+      if (point == kEndRecord) return;
       spend(1);
       long i = slot(point);
       // The value is stored as read: a number, or nothing (0).
@@ -115,7 +115,7 @@ class Script {
     for (int r = 1; r <= kRangeRecordLimit; ++r) {
       double from = in_.readNumber(), to = in_.readNumber();
       double sx = in_.readNumber(), sy = in_.readNumber(), sz = in_.readNumber();
-      if (from == 9999) return;
+      if (from == kEndRecord) return;
       forRange(from, to, 1, [&](long k) {
         setPoint(s_, k, {s_.xw[k] * sx, s_.yw[k] * sy, s_.zw[k] * sz});
       });
@@ -146,7 +146,7 @@ class Script {
       double& angle = heldAngle(axis, yangle);
       angle = in_.readNumber();
       const Point3 t = readShift();
-      if (from == 9999) return;
+      if (from == kEndRecord) return;
       angle = angle * kPi / 180;
       const double a = angle;
       forRange(from, to, 1, [&](long k) { moveTo(k, turn(axis, loadedPoint(s_, k), a), t); });
@@ -157,7 +157,7 @@ class Script {
     for (int r = 1; r <= kRangeRecordLimit; ++r) {
       double from = in_.readNumber(), to = in_.readNumber();
       const Point3 t = readShift();
-      if (from == 9999) return;
+      if (from == kEndRecord) return;
       forRange(from, to, step, [&](long k) { moveTo(k, loadedPoint(s_, k), t); });
     }
   }
@@ -166,7 +166,7 @@ class Script {
     for (int r = 1; r <= kRangeRecordLimit; ++r) {
       double from = in_.readNumber(), to = in_.readNumber(), degrees = in_.readNumber();
       double n = in_.readNumber(), k = in_.readNumber(), pitch = in_.readNumber();
-      if (from == 9999) return;
+      if (from == kEndRecord) return;
       const double a = degrees * kPi / 180;
       double yangle = 0;
       double& angle = heldAngle(axis, yangle);

@@ -18,12 +18,18 @@ constexpr int kFaceSlots = 10000;   // faces 0..10000
 constexpr int kClearedSlots = 7000; // readers clear slots 1..7000
 constexpr int kCubeColCleared = 700;  // cubecol is cleared 1..700 only
 constexpr int kPaletteSize = 256;   // palette entries 0..256
+// The palette entries a palette file holds, 1..236: a ramp writes no entry above them, and a
+// tool takes their colours only.
+constexpr int kPaletteFileEntries = 236;
 constexpr int kGroups = 10;         // line groups 1..10
 constexpr int kGroupTable = 255;    // grpfirst, grplast 0..255
 // The projection's up point: one slot past the last point slot, where neither a reader nor
 // the solid painter's framing points (7001 .. 7000 + 2 x 1500 = 10000) can overwrite it.
 constexpr int kUpPoint = kPointSlots + 1;
 constexpr int kFramingSlots = 7001; // first point and line slot of the solid painter's framing
+// The first point slot of point segment 1..4: 1, 2001, 4001, 6001. The cube sections build
+// their faces from the same slots as their points.
+constexpr long segmentStart(int segment) { return 2000L * (segment - 1) + 1; }
 
 // The modes of the readers, stored as the numbers the old program compared.
 // segmode: which point slots hold points.
@@ -206,8 +212,7 @@ struct SceneStore {
   std::string groupprefix;
   double groupno = 0;
 
-  // Segment counts: segment 1 from slot 1, 2 from 2001, 3 from 4001, 4 from 6001; the
-  // single run from slot 1.
+  // Segment counts: segment k from slot segmentStart(k); the single run from slot 1.
   double nseg1 = 0, nseg2 = 0, nseg3 = 0, nseg4 = 0, nsingle = 0;
 
   // Palette and background colour.
@@ -239,6 +244,13 @@ struct PlacementState {
 
   bool operator==(const PlacementState&) const = default;
 };
+
+// The middle of the grid positions (x 0..976, y 0..1360), the origin of the floor plan.
+constexpr double kGridMiddleX = 488, kGridMiddleY = 680;
+// A grid position or a recorded plan point moved to the floor plan's origin: what a placement
+// does to gridx and gridy, and the design file reader to the plan points it orders by distance.
+constexpr double planX(double gridx) { return gridx - kGridMiddleX; }
+constexpr double planY(double gridy) { return gridy - kGridMiddleY; }
 
 // recordflag: whether a placement appends its design record.
 struct RecordFlag {

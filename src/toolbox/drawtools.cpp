@@ -11,30 +11,26 @@ namespace gp {
 
 namespace {
 
-const ToolPanel kLinePanel{{"linep1", "linep2", "linecol"}, {"enterlinebox", "escapelinebox"}};
-const ToolPanel kQuadPanel{{"quadp1", "quadp2", "quadp3", "quadp4", "quadn", "quadcol"},
-                           {"enterquadbox", "escapequadbox"}};
-const ToolPanel kShadePanel{{"shadep1", "shadep2", "shadep3", "shadep4", "shaden", "shadecol"},
-                            {"entershadebox", "escapeshadebox"}};
+constexpr const char* kPanel = "panel";  // each group's one panel
 
 constexpr const char* kNothingDrawn = "nothing is drawn";
 const TypedRule kQuadSteps{quadStepsAccepted, "lies outside 0..100000"};
 const TypedRule kRuledLines{ruledCountAccepted, "lies above 100"};
 
-void openlinebox(Desktop& p) { openPanel(p, kLinePanel); }
-void escapelinebox(Desktop& p) { closePanel(p, kLinePanel, "linecol"); }
+void openlinebox(Desktop& p) { openPanel(p, lineToolGroup(), kPanel); }
+void escapelinebox(Desktop& p) { closePanel(p, lineToolGroup(), kPanel); }
 void enterlinebox(Desktop& p) {
   TypedBoxes in(p, "Line", kNothingDrawn);
   const double point1 = in.number("linep1", kPointNumber);
   const double point2 = in.number("linep2", kPointNumber);
   const double colour = in.number("linecol", kToolColour);
   if (!in.ok()) return;
-  closePanel(p, kLinePanel, "linecol");
+  closePanel(p, lineToolGroup(), kPanel);
   drawToolLine(p.engine(), point1, point2, colour);
 }
 
-void openquadbox(Desktop& p) { openPanel(p, kQuadPanel); }
-void escapequadbox(Desktop& p) { closePanel(p, kQuadPanel); }
+void openquadbox(Desktop& p) { openPanel(p, quadToolGroup(), kPanel); }
+void escapequadbox(Desktop& p) { closePanel(p, quadToolGroup(), kPanel); }
 void enterquadbox(Desktop& p) {
   TypedBoxes in(p, "Quad hatch", kNothingDrawn);
   const double point1 = in.number("quadp1", kPointNumber);
@@ -44,12 +40,12 @@ void enterquadbox(Desktop& p) {
   const double steps = in.number("quadn", kQuadSteps);
   const double colour = in.number("quadcol", kToolColour);
   if (!in.ok()) return;
-  closePanel(p, kQuadPanel);
+  closePanel(p, quadToolGroup(), kPanel);
   drawQuadHatch(p.engine(), point1, point2, point3, point4, steps, colour);
 }
 
-void openshadebox(Desktop& p) { openPanel(p, kShadePanel); }
-void escapeshadebox(Desktop& p) { closePanel(p, kShadePanel); }
+void openshadebox(Desktop& p) { openPanel(p, shadeToolGroup(), kPanel); }
+void escapeshadebox(Desktop& p) { closePanel(p, shadeToolGroup(), kPanel); }
 void entershadebox(Desktop& p) {
   TypedBoxes in(p, "Ruled surface", kNothingDrawn);
   const double point1 = in.number("shadep1", kPointNumber);
@@ -59,7 +55,7 @@ void entershadebox(Desktop& p) {
   const double count = in.number("shaden", kRuledLines);
   const double colour = in.number("shadecol", kToolColour);
   if (!in.ok()) return;
-  closePanel(p, kShadePanel);
+  closePanel(p, shadeToolGroup(), kPanel);
   drawRuledSurface(p.engine(), point1, point2, point3, point4, count, colour);
 }
 
@@ -72,11 +68,11 @@ const ToolGroup& lineToolGroup() {
       "Line between two points",
       {
           toolButton("openlinebox", "Draw a line", openlinebox),
-          panelBox("linep1", "Point 1"),
-          panelBox("linep2", "Point 2"),
-          panelBox("linecol", "Colour 1..236"),
-          panelButton("enterlinebox", "Draw", enterlinebox).half().row(),
-          panelButton("escapelinebox", "Cancel", escapelinebox).half(),
+          panelBox(kPanel, "linep1", "Point 1"),
+          panelBox(kPanel, "linep2", "Point 2"),
+          panelBox(kPanel, "linecol", "Colour 1..236").keptOnClose(),
+          panelButton(kPanel, "enterlinebox", "Draw", enterlinebox).half().row(),
+          panelButton(kPanel, "escapelinebox", "Cancel", escapelinebox).half(),
       }};
   return group;
 }
@@ -88,14 +84,14 @@ const ToolGroup& quadToolGroup() {
       "Hatch from edge 1-2 to edge 3-4 on the screen",
       {
           toolButton("openquadbox", "Hatch a quad", openquadbox),
-          panelBox("quadp1", "Point 1"),
-          panelBox("quadp2", "Point 2"),
-          panelBox("quadp3", "Point 3"),
-          panelBox("quadp4", "Point 4"),
-          panelBox("quadn", "Steps"),
-          panelBox("quadcol", "Colour 1..236"),
-          panelButton("enterquadbox", "Draw", enterquadbox).half(),
-          panelButton("escapequadbox", "Cancel", escapequadbox).half(),
+          panelBox(kPanel, "quadp1", "Point 1"),
+          panelBox(kPanel, "quadp2", "Point 2"),
+          panelBox(kPanel, "quadp3", "Point 3"),
+          panelBox(kPanel, "quadp4", "Point 4"),
+          panelBox(kPanel, "quadn", "Steps"),
+          panelBox(kPanel, "quadcol", "Colour 1..236"),
+          panelButton(kPanel, "enterquadbox", "Draw", enterquadbox).half(),
+          panelButton(kPanel, "escapequadbox", "Cancel", escapequadbox).half(),
       }};
   return group;
 }
@@ -107,14 +103,14 @@ const ToolGroup& shadeToolGroup() {
       "Ruled surface from edge 1-2 to edge 3-4 in space",
       {
           toolButton("openshadebox", "Draw a ruled surface", openshadebox),
-          panelBox("shadep1", "Point 1"),
-          panelBox("shadep2", "Point 2"),
-          panelBox("shadep3", "Point 3"),
-          panelBox("shadep4", "Point 4"),
-          panelBox("shaden", "Lines 0..100"),
-          panelBox("shadecol", "Colour 1..236"),
-          panelButton("entershadebox", "Draw", entershadebox).half(),
-          panelButton("escapeshadebox", "Cancel", escapeshadebox).half(),
+          panelBox(kPanel, "shadep1", "Point 1"),
+          panelBox(kPanel, "shadep2", "Point 2"),
+          panelBox(kPanel, "shadep3", "Point 3"),
+          panelBox(kPanel, "shadep4", "Point 4"),
+          panelBox(kPanel, "shaden", "Lines 0..100"),
+          panelBox(kPanel, "shadecol", "Colour 1..236"),
+          panelButton(kPanel, "entershadebox", "Draw", entershadebox).half(),
+          panelButton(kPanel, "escapeshadebox", "Cancel", escapeshadebox).half(),
       }};
   return group;
 }

@@ -10,11 +10,11 @@ namespace gp {
 
 namespace {
 
-const ToolPanel kFacePanel{{"facenumbox"}, {"enterfacebox", "escapefacebox"}};
+constexpr const char* kFacePanel = "face";
 
 void openfacebox(Desktop& p, double mode) {
   p.tool.facepaintmode = mode;
-  openPanel(p, kFacePanel);
+  openPanel(p, singleFaceGroup(), kFacePanel);
 }
 
 }  // namespace
@@ -22,14 +22,14 @@ void openfacebox(Desktop& p, double mode) {
 void openfacebox1(Desktop& p) { openfacebox(p, 1); }
 void openfacebox2(Desktop& p) { openfacebox(p, 2); }
 
-void escapefacebox(Desktop& p) { closePanel(p, kFacePanel); }
+void escapefacebox(Desktop& p) { closePanel(p, singleFaceGroup(), kFacePanel); }
 
 void enterfacebox(Desktop& p) {
   TypedBoxes in(p, "Face", "nothing is painted");
   const double face = in.number("facenumbox", kFaceNumber);
   if (!in.ok()) return;
   p.scene.facenum = face;
-  closePanel(p, kFacePanel);
+  closePanel(p, singleFaceGroup(), kFacePanel);
   if (p.tool.facepaintmode == 1) {
     paintface(p.engine());
   } else if (p.tool.facepaintmode == 2) {
@@ -47,9 +47,9 @@ const ToolGroup& singleFaceGroup() {
                      [](Desktop& p) { hatchface(p.engine()); }),
           toolButton("openfacebox1", "Paint a face with its framing", openfacebox1),
           toolButton("openfacebox2", "Outline a face in black on white", openfacebox2),
-          panelBox("facenumbox", "Face number").whole(),
-          panelButton("enterfacebox", "Draw the face", enterfacebox).half(),
-          panelButton("escapefacebox", "Cancel", escapefacebox).half(),
+          panelBox(kFacePanel, "facenumbox", "Face number").whole(),
+          panelButton(kFacePanel, "enterfacebox", "Draw the face", enterfacebox).half(),
+          panelButton(kFacePanel, "escapefacebox", "Cancel", escapefacebox).half(),
       }};
   return group;
 }

@@ -13,15 +13,14 @@ namespace gp {
 
 namespace {
 
-const ToolPanel kFillPanel{{"fillfacebox", "fillcolbox"}, {"enterfillbox", "escapefillbox"}};
-const ToolPanel kMacroPanel{{"macrofirst", "macrolast", "macrostep", "macrocol", "macroincr"},
-                            {"entermacrobox", "escapemacrobox"}};
+constexpr const char* kFillPanel = "fill";
+constexpr const char* kMacroPanel = "macro";
 
 constexpr const char* kNothingPainted = "nothing is painted";
 
 void openFill(Desktop& p, std::string mode) {
   p.tool.fillmode = std::move(mode);
-  openPanel(p, kFillPanel);
+  openPanel(p, fillGroup(), kFillPanel);
 }
 
 }  // namespace
@@ -37,16 +36,16 @@ void enterfillbox(Desktop& p) {
   if (!in.ok()) return;
   p.tool.fillfacenum = face;
   p.paint.framecol = colour;
-  closePanel(p, kFillPanel);
+  closePanel(p, fillGroup(), kFillPanel);
   fillface(p.engine());
 }
 
 void enterfillbox1(Desktop& p) { enterfillbox(p); }
 void enterfillbox2(Desktop& p) { enterfillbox(p); }
 
-void escapefillbox(Desktop& p) { closePanel(p, kFillPanel); }
+void escapefillbox(Desktop& p) { closePanel(p, fillGroup(), kFillPanel); }
 
-void openmacrobox(Desktop& p) { openPanel(p, kMacroPanel); }
+void openmacrobox(Desktop& p) { openPanel(p, colourMacroGroup(), kMacroPanel); }
 
 void entermacrobox(Desktop& p) {
   TypedBoxes in(p, "Colour macro", kNothingPainted);
@@ -57,10 +56,10 @@ void entermacrobox(Desktop& p) {
   const double incr = in.number("macroincr");
   if (!in.ok()) return;
   colourmacro(p.engine(), first, last, step, colour, incr);
-  closePanel(p, kMacroPanel);
+  closePanel(p, colourMacroGroup(), kMacroPanel);
 }
 
-void escapemacrobox(Desktop& p) { closePanel(p, kMacroPanel); }
+void escapemacrobox(Desktop& p) { closePanel(p, colourMacroGroup(), kMacroPanel); }
 
 const ToolGroup& fillGroup() {
   static const ToolGroup group{
@@ -71,10 +70,10 @@ const ToolGroup& fillGroup() {
           toolButton("openfillbox", "Fill a face, coarse (500)", openfillbox),
           toolButton("openfillbox1", "Fill a face, fine (2000)", openfillbox1),
           toolButton("openfillbox2", "Fill a face, finest (8000)", openfillbox2),
-          panelBox("fillfacebox", "Face"),
-          panelBox("fillcolbox", "Colour 1..236"),
-          panelButton("enterfillbox", "Fill the face", enterfillbox).half(),
-          panelButton("escapefillbox", "Cancel", escapefillbox).half(),
+          panelBox(kFillPanel, "fillfacebox", "Face"),
+          panelBox(kFillPanel, "fillcolbox", "Colour 1..236"),
+          panelButton(kFillPanel, "enterfillbox", "Fill the face", enterfillbox).half(),
+          panelButton(kFillPanel, "escapefillbox", "Cancel", escapefillbox).half(),
       }};
   return group;
 }
@@ -88,13 +87,13 @@ const ToolGroup& colourMacroGroup() {
           toolButton("openmacrobox", "Colour a range of faces", openmacrobox),
           toolButton("runcmacro", "Run the element's colour macros",
                      [](Desktop& p) { runcmacro(p.engine()); }),
-          panelBox("macrofirst", "First face"),
-          panelBox("macrolast", "Last face"),
-          panelBox("macrostep", "Face step"),
-          panelBox("macrocol", "First colour"),
-          panelBox("macroincr", "Colour step"),
-          panelButton("entermacrobox", "Colour the faces", entermacrobox).half().row(),
-          panelButton("escapemacrobox", "Cancel", escapemacrobox).half(),
+          panelBox(kMacroPanel, "macrofirst", "First face"),
+          panelBox(kMacroPanel, "macrolast", "Last face"),
+          panelBox(kMacroPanel, "macrostep", "Face step"),
+          panelBox(kMacroPanel, "macrocol", "First colour"),
+          panelBox(kMacroPanel, "macroincr", "Colour step"),
+          panelButton(kMacroPanel, "entermacrobox", "Colour the faces", entermacrobox).half().row(),
+          panelButton(kMacroPanel, "escapemacrobox", "Cancel", escapemacrobox).half(),
       }};
   return group;
 }

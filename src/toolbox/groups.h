@@ -23,4 +23,14 @@ const ToolGroup& backgroundGroup();
 const ToolGroup& colourRampGroup();
 const ToolGroup& paletteFileGroup();
 
+// The panels that the run-length capture and the palette editor open, and their parts: the
+// run-length prompt (saving, then replaying), the colour ramp, the palette-name prompt (its
+// go button saving or loading).
+inline constexpr const char* kRunLengthPrompt = "prompt";
+inline constexpr const char* kRampPanel = "ramp";
+inline constexpr const char* kPaletteNamePrompt = "name";
+inline constexpr const char* kSaving = "save";
+inline constexpr const char* kLoading = "load";
+inline constexpr const char* kReplaying = "replay";
+
 }  // namespace gp

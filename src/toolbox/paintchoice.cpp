@@ -11,19 +11,16 @@ namespace gp {
 
 namespace {
 
-// Five of the panel's six controls; the sixth, the hint, only showpaintitem shows.
-const ToolPanel kPaintPanel{{"paintclassa", "paintclassb"},
-                            {"paintprompt", "enterpaintbox", "escapepaintbox"}};
+// The panel, and its part that only showpaintitem shows: the hint.
+constexpr const char* kPaintPanel = "paint";
+constexpr const char* kHint = "hint";
 
 void openpaintbox(Desktop& p, double mode) {
   p.tool.paintmode = mode;
-  openPanel(p, kPaintPanel);
+  openPanel(p, paintChoiceGroup(), kPaintPanel);
 }
 
-void closepaintbox(Desktop& p) {
-  closePanel(p, kPaintPanel);
-  p.toolbox().setShown("painthint", false);
-}
+void closepaintbox(Desktop& p) { closePanel(p, paintChoiceGroup(), kPaintPanel); }
 
 }  // namespace
 
@@ -31,7 +28,7 @@ void openpaintbox1(Desktop& p) { openpaintbox(p, 1); }
 void openpaintbox2(Desktop& p) { openpaintbox(p, 2); }
 void openpaintbox3(Desktop& p) { openpaintbox(p, 3); }
 
-void showpaintitem(Desktop& p) { p.toolbox().setShown("painthint", true); }
+void showpaintitem(Desktop& p) { showPanelPart(p, paintChoiceGroup(), kPaintPanel, kHint); }
 
 void escapepaintbox(Desktop& p) { closepaintbox(p); }
 
@@ -58,18 +55,18 @@ const ToolGroup& paintChoiceGroup() {
           toolButton("openpaintbox2", "Paint, farthest corner first", openpaintbox2),
           toolButton("openpaintbox3", "Paint by mean corner distance", openpaintbox3),
           toolButton("showpaintitem", "What face classes do", showpaintitem),
-          toolLabel("paintprompt", "Type the two face classes (side codes 1 to 6), then Paint.",
-                    false),
-          panelBox("paintclassa", "Class a (-1)"),
-          panelBox("paintclassb", "Class b (+1)"),
-          panelButton("enterpaintbox", "Paint", enterpaintbox).half(),
-          panelButton("escapepaintbox", "Cancel", escapepaintbox).half(),
-          toolLabel("painthint",
-                    "Side codes: 1 to 4 the upright sides of a cube, 5 its bottom, 6 its top. "
-                    "The farthest-first painters give a face whose side equals class a the "
-                    "palette entry below its own, one equal to class b the entry above; equal "
-                    "classes keep the colour. The nearest-first painter keeps its own shading.",
-                    false),
+          panelLabel(kPaintPanel, "paintprompt",
+                     "Type the two face classes (side codes 1 to 6), then Paint."),
+          panelBox(kPaintPanel, "paintclassa", "Class a (-1)"),
+          panelBox(kPaintPanel, "paintclassb", "Class b (+1)"),
+          panelButton(kPaintPanel, "enterpaintbox", "Paint", enterpaintbox).half(),
+          panelButton(kPaintPanel, "escapepaintbox", "Cancel", escapepaintbox).half(),
+          panelLabel(kPaintPanel, "painthint",
+                     "Side codes: 1 to 4 the upright sides of a cube, 5 its bottom, 6 its top. "
+                     "The farthest-first painters give a face whose side equals class a the "
+                     "palette entry below its own, one equal to class b the entry above; equal "
+                     "classes keep the colour. The nearest-first painter keeps its own shading.")
+              .inPart(kHint),
       }};
   return group;
 }

@@ -14,9 +14,14 @@ const ToolGroup& runLengthGroup() {
           toolButton("oldcapshowa", "Open the name prompt", oldcapshowa),
           toolButton("oldcapshowb", "Open the name prompt (second)", oldcapshowb),
           toolButton("oldcaptoggle", "Switch the prompt to replay", oldcaptoggle),
-          toolLabel("rleprompt", "Type the file name into the main window's name box, then:", false),
-          panelButton("capsrlesave", "Save the picture to the file", capsrlesave),
-          panelButton("capsrleshow", "Replay the file onto the picture", capsrleshow),
+          panelLabel(kRunLengthPrompt, "rleprompt",
+                     "Type the file name into the main window's name box, then:"),
+          panelButton(kRunLengthPrompt, "capsrlesave", "Save the picture to the file",
+                      capsrlesave)
+              .inPart(kSaving),
+          panelButton(kRunLengthPrompt, "capsrleshow", "Replay the file onto the picture",
+                      capsrleshow)
+              .inPart(kReplaying),
       }};
   return group;
 }
@@ -29,11 +34,11 @@ const ToolGroup& paletteEntryAGroup() {
       "Palette entry A",
       "Palette entry A: its colour, stepped or set",
       {
-          toolBox("palnuma", "Entry A"),
-          toolBox("palstepa", "Step A"),
-          toolBox("palreda", "Red A"),
-          toolBox("palgreena", "Green A"),
-          toolBox("palbluea", "Blue A"),
+          toolBox(kPaletteEntryA.entry, "Entry A"),
+          toolBox(kPaletteEntryA.step, "Step A"),
+          toolBox(kPaletteEntryA.red, "Red A"),
+          toolBox(kPaletteEntryA.green, "Green A"),
+          toolBox(kPaletteEntryA.blue, "Blue A"),
           toolButton("palredplusa", "Red A + step", palredplusa).half().row(),
           toolButton("palredminusa", "Red A - step", palredminusa).half(),
           toolButton("palgreenplusa", "Green A + step", palgreenplusa).half(),
@@ -51,11 +56,11 @@ const ToolGroup& paletteEntryBGroup() {
       "Palette entry B",
       "Palette entry B: its colour, stepped or set",
       {
-          toolBox("palnumb", "Entry B"),
-          toolBox("palstepb", "Step B"),
-          toolBox("palredb", "Red B"),
-          toolBox("palgreenb", "Green B"),
-          toolBox("palblueb", "Blue B"),
+          toolBox(kPaletteEntryB.entry, "Entry B"),
+          toolBox(kPaletteEntryB.step, "Step B"),
+          toolBox(kPaletteEntryB.red, "Red B"),
+          toolBox(kPaletteEntryB.green, "Green B"),
+          toolBox(kPaletteEntryB.blue, "Blue B"),
           toolButton("palredplusb", "Red B + step", palredplusb).half().row(),
           toolButton("palredminusb", "Red B - step", palredminusb).half(),
           toolButton("palgreenplusb", "Green B + step", palgreenplusb).half(),
@@ -96,8 +101,8 @@ const ToolGroup& colourRampGroup() {
           toolBox("rampblue1", "Start blue"),
           toolBox("rampblue2", "End blue"),
           toolButton("palramphint", "Colour ramp ...", palramphint),
-          toolLabel("palhint", "", false).tall(2),
-          panelButton("palramp", "Make the colour ramp", palramp),
+          panelLabel(kRampPanel, "palhint", "").tall(2),
+          panelButton(kRampPanel, "palramp", "Make the colour ramp", palramp),
       }};
   return group;
 }
@@ -110,9 +115,13 @@ const ToolGroup& paletteFileGroup() {
       {
           toolButton("palsaveask", "Save the palette as ...", palsaveask),
           toolButton("palloadask", "Load a palette ...", palloadask),
-          panelBox("palnamebox", "Palette name (pals)").whole(),
-          panelButton("palsavego", "Save palette", palsavego).half(),
-          panelButton("palloadgo", "Load palette", palloadgo).half(),
+          panelBox(kPaletteNamePrompt, "palnamebox", "Palette name (pals)").whole(),
+          panelButton(kPaletteNamePrompt, "palsavego", "Save palette", palsavego)
+              .half()
+              .inPart(kSaving),
+          panelButton(kPaletteNamePrompt, "palloadgo", "Load palette", palloadgo)
+              .half()
+              .inPart(kLoading),
           toolButton("paleditclose", "Empty the boxes, close prompts", paleditclose),
       }};
   return group;

@@ -258,30 +258,56 @@ bool Toolbox::shownInGroup(std::string_view name) const {
   return c && members_.at(c).shown;
 }
 
-void openPanel(Desktop& p, const ToolPanel& panel) {
-  Toolbox& t = p.toolbox();
-  for (std::string_view name : panel.boxes) t.setShown(name, true);
-  for (std::string_view name : panel.others) t.setShown(name, true);
-  if (!panel.boxes.empty()) t.setFocus(t.control(panel.boxes.front()));
-}
+namespace {
 
-void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept) {
-  Toolbox& t = p.toolbox();
-  for (std::string_view name : panel.boxes) {
-    if (name != kept) t.box(name).text.clear();
-    t.setShown(name, false);
+// The items of `panel` in `group`, in table order.
+std::vector<const ToolItem*> panelItems(const ToolGroup& group, std::string_view panel) {
+  std::vector<const ToolItem*> items;
+  for (const ToolItem& item : group.items) {
+    if (!panel.empty() && item.panel == panel) items.push_back(&item);
   }
-  for (std::string_view name : panel.others) t.setShown(name, false);
+  if (items.empty()) {
+    throw std::logic_error("the Tools group " + std::string(group.name) + " has no panel " +
+                           std::string(panel));
+  }
+  return items;
 }
 
-void hidePanel(Desktop& p, std::initializer_list<std::string_view> names) {
+}  // namespace
+
+void openPanel(Desktop& p, const ToolGroup& group, std::string_view panel,
+               std::string_view part) {
   Toolbox& t = p.toolbox();
-  for (std::string_view name : names) t.setShown(name, false);
+  const ToolItem* firstBox = nullptr;
+  for (const ToolItem* item : panelItems(group, panel)) {
+    if (*item->part != '\0' && item->part != part) continue;
+    t.setShown(item->name, true);
+    if (!firstBox && item->kind == ToolItem::Kind::Box) firstBox = item;
+  }
+  if (firstBox) t.setFocus(t.control(firstBox->name));
 }
 
-void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes) {
+void showPanelPart(Desktop& p, const ToolGroup& group, std::string_view panel,
+                   std::string_view part) {
   Toolbox& t = p.toolbox();
-  for (std::string_view name : boxes) t.box(name).text.clear();
+  for (const ToolItem* item : panelItems(group, panel)) {
+    if (*item->part != '\0') t.setShown(item->name, item->part == part);
+  }
+}
+
+void closePanel(Desktop& p, const ToolGroup& group, std::string_view panel) {
+  Toolbox& t = p.toolbox();
+  for (const ToolItem* item : panelItems(group, panel)) {
+    if (item->kind == ToolItem::Kind::Box && !item->kept) t.box(item->name).text.clear();
+    t.setShown(item->name, false);
+  }
+}
+
+void emptyBoxes(Desktop& p, const ToolGroup& group) {
+  Toolbox& t = p.toolbox();
+  for (const ToolItem& item : group.items) {
+    if (item.kind == ToolItem::Kind::Box) t.box(item.name).text.clear();
+  }
 }
 
 }  // namespace gp

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +18,10 @@ class Desktop;
 // One control of a tool group. Items fill the rows of the column left to right in table
 // order, each half the column's width or the whole of it; a row is as tall as its tallest
 // item, and an item is as tall as its caption needs at its width.
+//
+// An item of a panel carries the panel's name: the panel is its items in table order, opened
+// and closed by that name (openPanel, showPanelPart, closePanel). An item of a part of a panel
+// shows only when that part is asked for (a prompt whose go button depends on how it opened).
 struct ToolItem {
   enum class Kind { Button, Box, Label };
   // Natural: a box takes half the column, a button or a label the whole of it.
@@ -30,6 +33,9 @@ struct ToolItem {
   const char* caption = "";
   void (*handler)(Desktop&) = nullptr;  // a button's operation
   bool shown = true;                    // shown when its group is first chosen
+  const char* panel = "";               // the panel it belongs to; "" for none
+  const char* part = "";                // its part of the panel; "" for the whole
+  bool kept = false;                    // a box that keeps its text when its panel closes
   Width width = Width::Natural;
   int lines = 1;                        // text lines at the least (a text the program sets)
   bool newRow = false;                  // starts a new row
@@ -54,27 +60,42 @@ struct ToolItem {
     c.newRow = true;
     return c;
   }
+  constexpr ToolItem inPart(const char* of) const {
+    ToolItem c = *this;
+    c.part = of;
+    return c;
+  }
+  constexpr ToolItem keptOnClose() const {
+    ToolItem c = *this;
+    c.kept = true;
+    return c;
+  }
 };
 
 // A button always shown: an open operation, or an operation without a panel.
 constexpr ToolItem toolButton(const char* name, const char* caption, void (*handler)(Desktop&)) {
   return {ToolItem::Kind::Button, name, caption, handler, true};
 }
-// A button of a panel, hidden until the panel's open operation shows it.
-constexpr ToolItem panelButton(const char* name, const char* caption, void (*handler)(Desktop&)) {
-  return {ToolItem::Kind::Button, name, caption, handler, false};
+// A button of panel `panel`, hidden until the panel opens.
+constexpr ToolItem panelButton(const char* panel, const char* name, const char* caption,
+                               void (*handler)(Desktop&)) {
+  return {ToolItem::Kind::Button, name, caption, handler, false, panel};
 }
-// A text box with its label, hidden until its panel opens.
-constexpr ToolItem panelBox(const char* name, const char* caption) {
-  return {ToolItem::Kind::Box, name, caption, nullptr, false};
+// A text box with its label, of panel `panel`, hidden until the panel opens.
+constexpr ToolItem panelBox(const char* panel, const char* name, const char* caption) {
+  return {ToolItem::Kind::Box, name, caption, nullptr, false, panel};
+}
+// A label of panel `panel`, hidden until the panel opens.
+constexpr ToolItem panelLabel(const char* panel, const char* name, const char* caption) {
+  return {ToolItem::Kind::Label, name, caption, nullptr, false, panel};
 }
 // A text box with its label, always shown.
 constexpr ToolItem toolBox(const char* name, const char* caption) {
   return {ToolItem::Kind::Box, name, caption, nullptr, true};
 }
-// A label: `shown` when the window opens or not.
-constexpr ToolItem toolLabel(const char* name, const char* caption, bool shown = true) {
-  return {ToolItem::Kind::Label, name, caption, nullptr, shown};
+// A label always shown.
+constexpr ToolItem toolLabel(const char* name, const char* caption) {
+  return {ToolItem::Kind::Label, name, caption, nullptr, true};
 }
 
 struct ToolGroup {
@@ -128,20 +149,22 @@ class Toolbox : public forms::Window {
 // The chooser's pick: shows the picked group.
 void choosetoolgroup(Desktop& p);
 
-// A panel of a tool: the boxes its enter operation reads and its other controls (buttons,
-// a prompt). Its open operation shows them all with the focus in the first box; entering or
-// escaping empties the boxes and hides them all.
-struct ToolPanel {
-  std::vector<std::string_view> boxes;
-  std::vector<std::string_view> others;
-};
-void openPanel(Desktop& p, const ToolPanel& panel);
-// Empties the panel's boxes, all but `kept`, and hides the panel.
-void closePanel(Desktop& p, const ToolPanel& panel, std::string_view kept = {});
+// A panel of a tool is the items of its group that carry its name: the boxes its enter
+// operation reads and its other controls (buttons, a prompt). A name the group has no panel
+// of is a fault of the program.
+//
+// Shows the panel's items that belong to no part, and those of part `part` when one is named,
+// with the focus in the first box shown; hides nothing.
+void openPanel(Desktop& p, const ToolGroup& group, std::string_view panel,
+               std::string_view part = {});
+// Shows the items of part `part` of the panel and hides those of its other parts; the rest
+// of the panel stays as it is.
+void showPanelPart(Desktop& p, const ToolGroup& group, std::string_view panel,
+                   std::string_view part);
+// Empties the panel's boxes but those kept on closing, and hides all of its items.
+void closePanel(Desktop& p, const ToolGroup& group, std::string_view panel);
 
-// Hides the named controls.
-void hidePanel(Desktop& p, std::initializer_list<std::string_view> names);
-// Empties the named text boxes.
-void emptyBoxes(Desktop& p, std::initializer_list<std::string_view> boxes);
+// Empties every text box of `group`.
+void emptyBoxes(Desktop& p, const ToolGroup& group);
 
 }  // namespace gp
