@@ -211,6 +211,35 @@ TEST(Curves, TwistStepsBeforeEveryPoint) {
   EXPECT_NEAR(5 - 20 * std::cos(degrees(10)), 5 - 19.70, 0.01);
 }
 
+TEST(Curves, DegreesTurnToRadiansWithPiToFiveDecimals) {
+  // At 90 degrees the cosine is about 1.3e-6 with pi as 3.14159 and about 0 with pi in full:
+  // a radius of a million sets the two points more than a unit apart.
+  const double withFive = 1e6 * std::cos(90 * 3.14159 / 180);
+  const double withFull = 1e6 * std::cos(90 * std::numbers::pi / 180);
+  ASSERT_GT(std::abs(withFive - withFull), 1);
+  struct Case {
+    const char* what;
+    ArcFields arc;
+    gp::Slots gp::SceneStore::*coordinate;
+    double want;
+  };
+  const Case cases[] = {
+      {"the start angle of the arc", {.s = 90, .w = 90, .a = 1e6}, &gp::SceneStore::xorig,
+       withFive},
+      {"the twist angle", {.s = 90, .w = 90, .dt = -90, .tr = 1e6}, &gp::SceneStore::zorig,
+       -withFive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loader l;
+    CurveFile f;
+    f.fineness = "2";
+    f.records = {curveRecord(c.arc, c.arc)};
+    ASSERT_TRUE(l.load(f.text()));
+    EXPECT_NEAR((l.s().*c.coordinate)[1], c.want, 1e-6);
+  }
+}
+
 TEST(Curves, EachReaderLaysTheArcsAcrossItsAxis) {
   // Arc from 60 to 0 degrees, radius A 100, radius B 50, centre (1, 2, 3), twisted by 30 a
   // point with radius 10: the first point's axial coordinate is the centre's less 10 cos 30,
