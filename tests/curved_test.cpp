@@ -54,6 +54,14 @@ struct CurveFile {
   }
 };
 
+// A file of one record whose two arcs are both `arc`, `fineness` points each.
+CurveFile sameArcs(const ArcFields& arc, const std::string& fineness) {
+  CurveFile f;
+  f.fineness = fineness;
+  f.records = {curveRecord(arc, arc)};
+  return f;
+}
+
 using Reader = gptest::FileLoader::Reader;
 
 // Reads datah/curv.txt across the z axis unless a load names another reader or file.
@@ -199,10 +207,7 @@ TEST(Curves, TwistStepsBeforeEveryPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Loader l;
-    CurveFile f;
-    f.fineness = "4";
-    f.records = {curveRecord(c.arc, c.arc)};
-    ASSERT_TRUE(l.load(f.text()));
+    ASSERT_TRUE(l.load(sameArcs(c.arc, "4").text()));
     for (int k = 0; k < 4; ++k) {
       EXPECT_NEAR(l.s().zorig[1 + k], c.height(k), 0.01) << "arc 1 point " << k;
       EXPECT_NEAR(l.s().zorig[5 + k], c.height(k), 0.01) << "arc 2 point " << k;
@@ -232,10 +237,7 @@ TEST(Curves, DegreesTurnToRadiansWithPiToFiveDecimals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Loader l;
-    CurveFile f;
-    f.fineness = "2";
-    f.records = {curveRecord(c.arc, c.arc)};
-    ASSERT_TRUE(l.load(f.text()));
+    ASSERT_TRUE(l.load(sameArcs(c.arc, "2").text()));
     EXPECT_NEAR((l.s().*c.coordinate)[1], c.want, 1e-6);
   }
 }
@@ -267,10 +269,7 @@ TEST(Curves, EachReaderLaysTheArcsAcrossItsAxis) {
     SCOPED_TRACE(a.reader);
     Loader l;
     (l.p->curves.*a.unused)[1] = 7;
-    CurveFile f;
-    f.fineness = "2";
-    f.records = {curveRecord(arc, arc)};
-    ASSERT_TRUE(l.load(f.text(), a.read));
+    ASSERT_TRUE(l.load(sameArcs(arc, "2").text(), a.read));
     expectPoint(l.s(), 1, a.first);
     expectPoint(l.s(), 2, a.second);
     expectPoint(l.s(), 3, a.first);
