@@ -54,6 +54,14 @@ struct CurveFile {
   }
 };
 
+// A file of one record whose two arcs are both `arc`, `fineness` points each.
+CurveFile sameArcs(const ArcFields& arc, const std::string& fineness) {
+  CurveFile f;
+  f.fineness = fineness;
+  f.records = {curveRecord(arc, arc)};
+  return f;
+}
+
 using Reader = gptest::FileLoader::Reader;
 
 // Reads datah/curv.txt across the z axis unless a load names another reader or file.
@@ -199,16 +207,39 @@ TEST(Curves, TwistStepsBeforeEveryPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Loader l;
-    CurveFile f;
-    f.fineness = "4";
-    f.records = {curveRecord(c.arc, c.arc)};
-    ASSERT_TRUE(l.load(f.text()));
+    ASSERT_TRUE(l.load(sameArcs(c.arc, "4").text()));
     for (int k = 0; k < 4; ++k) {
       EXPECT_NEAR(l.s().zorig[1 + k], c.height(k), 0.01) << "arc 1 point " << k;
       EXPECT_NEAR(l.s().zorig[5 + k], c.height(k), 0.01) << "arc 2 point " << k;
     }
   }
   EXPECT_NEAR(5 - 20 * std::cos(degrees(10)), 5 - 19.70, 0.01);
+}
+
+TEST(Curves, DegreesTurnToRadiansWithPiToFiveDecimals) {
+  // At 90 degrees the cosine is about 1.3e-6 with pi as 3.14159 and about 0 with pi in full:
+  // a radius of a million sets the two points more than a unit apart.
+  const double withFive = 1e6 * std::cos(90 * 3.14159 / 180);
+  const double withFull = 1e6 * std::cos(90 * std::numbers::pi / 180);
+  ASSERT_GT(std::abs(withFive - withFull), 1);
+  struct Case {
+    const char* what;
+    ArcFields arc;
+    gp::Slots gp::SceneStore::*coordinate;
+    double want;
+  };
+  const Case cases[] = {
+      {"the start angle of the arc", {.s = 90, .w = 90, .a = 1e6}, &gp::SceneStore::xorig,
+       withFive},
+      {"the twist angle", {.s = 90, .w = 90, .dt = -90, .tr = 1e6}, &gp::SceneStore::zorig,
+       -withFive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loader l;
+    ASSERT_TRUE(l.load(sameArcs(c.arc, "2").text()));
+    EXPECT_NEAR((l.s().*c.coordinate)[1], c.want, 1e-6);
+  }
 }
 
 TEST(Curves, EachReaderLaysTheArcsAcrossItsAxis) {
@@ -238,10 +269,7 @@ TEST(Curves, EachReaderLaysTheArcsAcrossItsAxis) {
     SCOPED_TRACE(a.reader);
     Loader l;
     (l.p->curves.*a.unused)[1] = 7;
-    CurveFile f;
-    f.fineness = "2";
-    f.records = {curveRecord(arc, arc)};
-    ASSERT_TRUE(l.load(f.text(), a.read));
+    ASSERT_TRUE(l.load(sameArcs(arc, "2").text(), a.read));
     expectPoint(l.s(), 1, a.first);
     expectPoint(l.s(), 2, a.second);
     expectPoint(l.s(), 3, a.first);

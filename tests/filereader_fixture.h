@@ -74,7 +74,6 @@ class RunWatcher : public gp::FrontEnd {
     if (flushes == 0) {
       temp = dir_.read("nonuser/temp.txt");
       temp2 = dir_.read("nonuser/temp2.txt");
-      depthkey = p_.paint.depthkey;
       stripVisible = c.visible;
     }
     ++flushes;
@@ -84,7 +83,6 @@ class RunWatcher : public gp::FrontEnd {
 
   int flushes = 0;
   std::string temp, temp2;
-  std::vector<double> depthkey;
   bool stripVisible = false;
   std::vector<gp::Framebuffer> strips;
 

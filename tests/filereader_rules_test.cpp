@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "filereader/records.h"
+#include "filereader/designname.h"
+#include "filereader/designrecords.h"
+#include "filereader/recordelement.h"
+#include "filereader/recordlines.h"
 #include "program.h"
 #include "testutil.h"
 

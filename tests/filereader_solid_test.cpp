@@ -67,7 +67,7 @@ TEST_F(SolidPairRun, DrawsFarthestFirstTheLowerRowFirstAmongEqualDistances) {
   const double planx[] = {0, 8, 8, 1488, 8, 200};
   const double plany[] = {0, 8, 104, -820, 104, 400};
   for (int row = 1; row <= 5; ++row) {
-    EXPECT_EQ(watch.depthkey[static_cast<std::size_t>(row)], distance(1000, -1500, planx[row], plany[row])) << row;
+    EXPECT_EQ(p->reader.table.recdistance[static_cast<std::size_t>(row)], distance(1000, -1500, planx[row], plany[row])) << row;
   }
 
   const std::vector<Placed> expected{

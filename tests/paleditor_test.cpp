@@ -215,6 +215,17 @@ TEST(PaletteEditor, RampRecomputesTheEntriesAfterTheFirst) {
        {{1, 100, 10, 0}, {2, 133, 10, 10}, {3, 166, 10, 20}, {4, 199, 10, 30}},
        5,
        9},
+      // Steps of a third and two thirds: each entry is the whole number below, never the
+      // nearest (red would be 7, 14, 21 and blue 101, 102, 103 by rounding); green falls
+      // below 0 by a fraction and is raised to 0.
+      {"fractions go to the whole number below",
+       1,
+       4,
+       {0, 20, 100},
+       {20, 0, 102},
+       {{1, 0, 20, 100}, {2, 6, 13, 100}, {3, 12, 6, 100}, {4, 18, 0, 100}},
+       5,
+       9},
       {"past 236 stops after 236",
        230,
        240,

@@ -309,49 +309,71 @@ using P3 = std::array<double, 3>;
 
 }  // namespace
 
-TEST(SolidFraming, SetOneOnlyDrawsTheClosingEdgeThenThreeLines) {
-  FramedFace ff(3, 0);
-  gp::hidpaint(ff.p->engine());
-  ASSERT_EQ(ff.rec.lines.size(), 402u + 4u);
-  const Lines frame(ff.rec.lines.begin() + 402, ff.rec.lines.end());
-  expectSame(frame[0], ff.screenEdge(3, 4), 41, "closing edge c-d");
-  expectSame(frame[1], ff.project(P3{0, 0, 0}, P3{100, 0, 0}), 41, "a-b");
-  expectSame(frame[2], ff.project(P3{0, 0, 100.0 / 3}, P3{100, 0, 100.0 / 3}), 41, "one third");
-  expectSame(frame[3], ff.project(P3{0, 0, 200.0 / 3}, P3{100, 0, 200.0 / 3}), 41, "two thirds");
-  EXPECT_EQ(ff.p->scene.grpfirst[11], 7001);
-  EXPECT_EQ(ff.p->scene.grplast[11], 7003);
-  EXPECT_EQ(ff.p->scene.linestart[7002], 7002);
-  EXPECT_EQ(ff.p->scene.lineend[7002], 7005);
-}
-
-TEST(SolidFraming, BothSetsDrawSetOneThenSetTwo) {
-  FramedFace ff(2, 2);
-  gp::hidpaint(ff.p->engine());
-  ASSERT_EQ(ff.rec.lines.size(), 402u + 6u);
-  const Lines frame(ff.rec.lines.begin() + 402, ff.rec.lines.end());
-  expectSame(frame[0], ff.screenEdge(3, 4), 41, "set 1 closing edge c-d");
-  expectSame(frame[1], ff.project(P3{0, 0, 0}, P3{100, 0, 0}), 41, "a-b");
-  expectSame(frame[2], ff.project(P3{0, 0, 50}, P3{100, 0, 50}), 41, "middle of set 1");
-  expectSame(frame[3], ff.screenEdge(2, 4), 41, "set 2 closing edge b-d");
-  expectSame(frame[4], ff.project(P3{0, 0, 0}, P3{0, 0, 100}), 41, "a-c");
-  expectSame(frame[5], ff.project(P3{50, 0, 0}, P3{50, 0, 100}), 41, "middle of set 2");
-  EXPECT_EQ(ff.p->paint.framepending, 0);
-}
-
-TEST(SolidFraming, SetTwoOnly) {
-  FramedFace ff(0, 1);
-  gp::hidpaint(ff.p->engine());
-  ASSERT_EQ(ff.rec.lines.size(), 402u + 2u);
-  expectSame(ff.rec.lines[402], ff.screenEdge(2, 4), 41, "closing edge b-d");
-  expectSame(ff.rec.lines[403], ff.project(P3{0, 0, 0}, P3{0, 0, 100}), 41, "a-c");
-}
-
-TEST(SolidFraming, OrientationNinetyHatchesOneUpAndFramesTwoUp) {
-  FramedFace ff(1, 0, 90);
-  gp::hidpaint(ff.p->engine());
-  const std::vector<std::pair<long, int>> expected = {{41, 402}, {42, 2}};
-  EXPECT_EQ(colourRuns(ff.rec.lines), expected);
-  EXPECT_EQ(ff.p->scene.facecol[1], 41);
+TEST(SolidFraming, EachSetDrawsItsClosingEdgeThenItsLines) {
+  // A line drawn after the 402 hatch lines: the screen edge between two corners (a set's
+  // closing edge), or where the projection puts a segment of the face.
+  struct FrameLine {
+    const char* what;
+    std::array<int, 2> edge{};
+    P3 from{}, to{};
+  };
+  struct Case {
+    const char* what;
+    double f1, f2, orient;
+    long hatch, frame;  // the colours of the hatch and of the framing
+    std::vector<FrameLine> lines;
+    int lastSet;  // the lines of the set drawn last, which framing group 11 holds
+  };
+  const Case cases[] = {
+      {"set one only",
+       3, 0, 0, 40, 41,
+       {{"closing edge c-d", {3, 4}},
+        {"a-b", {}, {0, 0, 0}, {100, 0, 0}},
+        {"one third", {}, {0, 0, 100.0 / 3}, {100, 0, 100.0 / 3}},
+        {"two thirds", {}, {0, 0, 200.0 / 3}, {100, 0, 200.0 / 3}}},
+       3},
+      {"both sets: set one, then set two",
+       2, 2, 0, 40, 41,
+       {{"set 1 closing edge c-d", {3, 4}},
+        {"a-b", {}, {0, 0, 0}, {100, 0, 0}},
+        {"middle of set 1", {}, {0, 0, 50}, {100, 0, 50}},
+        {"set 2 closing edge b-d", {2, 4}},
+        {"a-c", {}, {0, 0, 0}, {0, 0, 100}},
+        {"middle of set 2", {}, {50, 0, 0}, {50, 0, 100}}},
+       2},
+      {"set two only",
+       0, 1, 0, 40, 41,
+       {{"closing edge b-d", {2, 4}}, {"a-c", {}, {0, 0, 0}, {0, 0, 100}}},
+       1},
+      {"turned 90 degrees: hatched one step up, framed two up",
+       1, 0, 90, 41, 42,
+       {{"closing edge c-d", {3, 4}}, {"a-b", {}, {0, 0, 0}, {100, 0, 0}}},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FramedFace ff(c.f1, c.f2, c.orient);
+    gp::hidpaint(ff.p->engine());
+    const auto& s = ff.p->scene;
+    // The turned face keeps its raised colour in the store.
+    EXPECT_EQ(s.facecol[1], c.hatch);
+    EXPECT_EQ(ff.p->paint.framepending, 0);
+    EXPECT_EQ(s.grpfirst[11], 7001);
+    EXPECT_EQ(s.grplast[11], 7000 + c.lastSet);
+    for (int k = 0; k < c.lastSet; ++k) {
+      EXPECT_EQ(s.linestart[7001 + k], 7001 + k) << "framing line " << k;
+      EXPECT_EQ(s.lineend[7001 + k], 7001 + c.lastSet + k) << "framing line " << k;
+    }
+    const std::vector<std::pair<long, int>> runs = {{c.hatch, 402},
+                                                    {c.frame, static_cast<int>(c.lines.size())}};
+    EXPECT_EQ(colourRuns(ff.rec.lines), runs);
+    ASSERT_EQ(ff.rec.lines.size(), 402u + c.lines.size());
+    for (std::size_t j = 0; j < c.lines.size(); ++j) {
+      const FrameLine& l = c.lines[j];
+      const auto want = l.edge[0] ? ff.screenEdge(l.edge[0], l.edge[1]) : ff.project(l.from, l.to);
+      expectSame(ff.rec.lines[402 + j], want, c.frame, l.what);
+    }
+  }
 }
 
 TEST(SolidFraming, LargeCountsLeaveTheProjectionIntact) {

@@ -1,6 +1,14 @@
 #include "filereader/solidreaders.h"
 
-#include "filereader/records.h"
+#include "filereader/designname.h"
+#include "filereader/designrecords.h"
+#include "filereader/distanceorder.h"
+#include "filereader/picks.h"
+#include "filereader/progress.h"
+#include "filereader/recordelement.h"
+#include "filereader/recordtable.h"
+#include "filereader/runend.h"
+#include "filereader/tempfiles.h"
 #include "mainwindow/tarvel.h"
 #include "windows/desktop.h"
 

@@ -1,6 +1,11 @@
 #include "filereader/wirereaders.h"
 
-#include "filereader/records.h"
+#include "filereader/designname.h"
+#include "filereader/designrecords.h"
+#include "filereader/picks.h"
+#include "filereader/recordelement.h"
+#include "filereader/runend.h"
+#include "filereader/tempfiles.h"
 #include "mainwindow/tarvel.h"
 #include "windows/desktop.h"
 

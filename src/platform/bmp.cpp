@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,6 +172,258 @@ constexpr std::uint32_t kJpeg = 4;
 constexpr std::uint32_t kPng = 5;
 constexpr std::uint32_t kAlphaBitfields = 6;
 
+
+// What the headers of a BMP file declare, checked before anything is allocated for it.
+struct BmpHeader {
+  std::uint32_t infoSize = 0;
+  std::int64_t width = 0, height = 0;
+  bool topDown = false;
+  std::uint32_t bits = 0, compression = kRgb, coloursUsed = 0;
+  std::uint64_t headerEnd = 0;   // the end of the headers and of the masks that follow them
+  std::uint64_t dataOffset = 0;  // where the pixel data starts
+  Channel red, green, blue;      // the colour channels of a 16- or 32-bit pixel
+
+  bool paletted() const { return bits <= 8; }
+  bool runLength() const { return compression == kRle8 || compression == kRle4; }
+  // Row r of the file is row y of the picture.
+  int rowY(std::int64_t r) const { return static_cast<int>(topDown ? r : height - 1 - r); }
+};
+
+// Sets the colour channels of a 16- or 32-bit pixel of `h`: the usual ones, or those the masks
+// give (in the info header `info`, or after a 40-byte one, which moves headerEnd past them).
+// Returns why the file is refused; empty when the channels can be read.
+std::string readChannels(const std::uint8_t* info, std::size_t headLen, BmpHeader& h) {
+  const std::uint32_t bits = h.bits, compression = h.compression;
+  std::uint32_t r = 0x7c00, g = 0x03e0, b = 0x001f;  // 16 bits: five each
+  if (bits == 32) r = 0xff0000, g = 0xff00, b = 0xff;
+  if (compression == kBitfields || compression == kAlphaBitfields) {
+    const std::uint8_t* masks = info + 40;
+    if (h.infoSize == 40) {
+      // The masks follow the header: red, green, blue, and alpha with compression 6.
+      h.headerEnd += compression == kAlphaBitfields ? 16 : 12;
+      if (h.headerEnd > headLen) return "the header is truncated";
+    }
+    r = get32(masks), g = get32(masks + 4), b = get32(masks + 8);
+  }
+  const std::uint64_t pixelMask = bits == 32 ? 0xffffffffull : 0xffffull;
+  if (!channelOf(r, h.red) || !channelOf(g, h.green) || !channelOf(b, h.blue) || (r & g) != 0 ||
+      (r & b) != 0 || (g & b) != 0 || (r | g | b) == 0 || ((r | g | b) & ~pixelMask) != 0) {
+    return "unsupported colour masks";
+  }
+  return {};
+}
+
+// Reads the headers from `head`, the first `headLen` bytes of a file of `size` bytes, into
+// `h`. Returns why the file is refused; empty when it can be read on.
+std::string parseHeader(const std::uint8_t* head, std::size_t headLen, std::uint64_t size,
+                        BmpHeader& h) {
+  if (std::string other = otherPictureFormat(head, headLen); !other.empty()) {
+    return other + ", not a BMP file";
+  }
+  if (headLen < 2 || head[0] != 'B' || head[1] != 'M') return "not a BMP file";
+  if (headLen < kFileHeader + 4) return "not a BMP file (too short)";
+  h.dataOffset = get32(head + 10);
+  h.infoSize = get32(head + 14);
+  const std::uint32_t infoSize = h.infoSize;
+  if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 &&
+      infoSize != 124) {
+    return "unsupported header size " + std::to_string(infoSize);
+  }
+  if (kFileHeader + infoSize > headLen) return "the header is truncated";
+  const std::uint8_t* info = head + kFileHeader;
+
+  std::uint32_t planes = 0;
+  if (infoSize == 12) {
+    h.width = get16(info + 4);
+    h.height = get16(info + 6);
+    planes = get16(info + 8);
+    h.bits = get16(info + 10);
+  } else {
+    h.width = static_cast<std::int32_t>(get32(info + 4));
+    h.height = static_cast<std::int32_t>(get32(info + 8));
+    planes = get16(info + 12);
+    h.bits = get16(info + 14);
+    h.compression = get32(info + 16);
+    h.coloursUsed = get32(info + 32);
+  }
+  const std::int64_t width = h.width;
+  h.topDown = h.height < 0;
+  if (h.topDown) h.height = -h.height;
+  const std::int64_t height = h.height;
+  if (width <= 0 || height <= 0) {
+    return "absurd size " + std::to_string(width) + " x " + std::to_string(height);
+  }
+  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+    return "size " + std::to_string(width) + " x " + std::to_string(height) + " is too large";
+  }
+  if (planes != 1) return "damaged header (" + std::to_string(planes) + " planes)";
+  const std::uint32_t compression = h.compression, bits = h.bits;
+  if (compression == kJpeg || compression == kPng) {
+    return std::string("a compressed format this program does not read (") +
+           (compression == kJpeg ? "JPEG" : "PNG") + " inside a BMP file)";
+  }
+  const bool masked = compression == kBitfields || compression == kAlphaBitfields;
+  if (compression != kRgb && compression != kRle8 && compression != kRle4 && !masked) {
+    return "a compressed format this program does not read (compression " +
+           std::to_string(compression) + ")";
+  }
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    return "unsupported bit depth " + std::to_string(bits);
+  }
+  const bool fits = compression == kRgb    ? true
+                    : compression == kRle8 ? bits == 8
+                    : compression == kRle4 ? bits == 4
+                                           : bits == 16 || bits == 32;
+  if (!fits) {
+    return "damaged header (compression " + std::to_string(compression) + " with " +
+           std::to_string(bits) + " bits a pixel)";
+  }
+
+  h.headerEnd = kFileHeader + infoSize;
+  if (!h.paletted() && bits != 24) {
+    if (std::string why = readChannels(info, headLen, h); !why.empty()) return why;
+  }
+  if (h.dataOffset < h.headerEnd || h.dataOffset > size) {
+    return "damaged header (pixel data offset " + std::to_string(h.dataOffset) + ")";
+  }
+  return {};
+}
+
+// The colours of a paletted picture. An index past the table is black.
+struct ColourTable {
+  std::vector<Colour> entries;
+
+  Colour operator()(std::uint32_t index) const {
+    auto at = indexInRange(index, 0, static_cast<long>(entries.size()) - 1);
+    return at ? entries[static_cast<std::size_t>(*at)] : rgb(0, 0, 0);
+  }
+};
+
+// Reads the colour table of a paletted file, which lies between the headers and the pixels:
+// as many entries as it declares, or as fit there when that is fewer. Returns why the file is
+// refused; empty when the table was read.
+std::string readColourTable(int fd, const BmpHeader& h, ColourTable& colours) {
+  const std::uint64_t entry = h.infoSize == 12 ? 3 : 4;
+  std::uint64_t count = std::uint64_t{1} << h.bits;
+  if (h.infoSize != 12 && h.coloursUsed != 0) {
+    count = std::min<std::uint64_t>(h.coloursUsed, 256);
+  }
+  count = std::min(count, (h.dataOffset - h.headerEnd) / entry);
+  if (count == 0) return "the colour table is missing";
+  std::vector<std::uint8_t> table(static_cast<std::size_t>(count * entry));
+  if (!readAt(fd, table.data(), table.size(), h.headerEnd)) {
+    return "the colour table cannot be read";
+  }
+  for (std::size_t i = 0; i < table.size(); i += entry) {
+    colours.entries.push_back(rgb(table[i + 2], table[i + 1], table[i]));
+  }
+  return {};
+}
+
+// A picture decoded from the pixel data, or why the file is refused.
+struct Decoded {
+  std::optional<Framebuffer> image;
+  std::string why;
+};
+
+// Decodes run-length data (RLE8 or RLE4): pairs of a count and a value, or 0 and an escape
+// (0 end of line, 1 end of picture, 2 a move right and up, 3 and more a run of literal values
+// padded to an even length). Pixels the data never sets show colour 0 of the table.
+Decoded decodeRunLength(int fd, std::uint64_t size, const BmpHeader& h,
+                        const ColourTable& colours) {
+  const std::int64_t width = h.width, height = h.height;
+  // Every operation that reaches a pixel costs at most four bytes, so a picture needs no more
+  // than this.
+  const std::uint64_t most = 4 * static_cast<std::uint64_t>(width * height) + 4 * height + 16;
+  std::vector<std::uint8_t> data(
+      static_cast<std::size_t>(std::min<std::uint64_t>(size - h.dataOffset, most)));
+  if (!readAt(fd, data.data(), data.size(), h.dataOffset)) {
+    return {std::nullopt, "the pixel data cannot be read"};
+  }
+  const bool four = h.compression == kRle4;
+  Framebuffer image(static_cast<int>(width), static_cast<int>(height), colours(0));
+  std::int64_t x = 0, r = 0;
+  auto put = [&](std::uint32_t index) {
+    if (x < width && r < height) image.setPixel(static_cast<int>(x), h.rowY(r), colours(index));
+    ++x;
+  };
+  std::size_t i = 0;
+  bool ended = false;
+  while (!ended && r < height && i + 2 <= data.size()) {
+    const std::uint32_t count = data[i], value = data[i + 1];
+    i += 2;
+    if (count > 0) {
+      const auto shown =
+          static_cast<std::uint32_t>(std::clamp<std::int64_t>(width - x, 0, count));
+      for (std::uint32_t k = 0; k < shown; ++k) {
+        put(four ? (k & 1 ? value & 15 : value >> 4) : value);
+      }
+      x += count - shown;
+    } else if (value == 0) {
+      x = 0, ++r;
+    } else if (value == 1) {
+      ended = true;
+    } else if (value == 2) {
+      if (i + 2 > data.size()) break;
+      x += data[i], r += data[i + 1];
+      i += 2;
+    } else {
+      const std::size_t bytes = four ? (value + 1) / 2 : value;
+      if (i + bytes > data.size()) break;
+      for (std::uint32_t k = 0; k < value; ++k) {
+        const std::uint8_t b = data[i + (four ? k / 2 : k)];
+        put(four ? (k & 1 ? b & 15 : b >> 4) : b);
+      }
+      i += bytes + (bytes & 1);
+    }
+  }
+  if (!ended && r < height) return {std::nullopt, "the pixel data is truncated"};
+  return {std::move(image), {}};
+}
+
+// Decodes uncompressed rows, each padded to four bytes: paletted indices, 24-bit blue, green
+// and red, or 16- and 32-bit pixels split by their channels.
+Decoded decodeRaw(int fd, std::uint64_t size, const BmpHeader& h, const ColourTable& colours) {
+  const std::uint32_t bits = h.bits;
+  const std::uint64_t row = (static_cast<std::uint64_t>(h.width) * bits + 31) / 32 * 4;
+  const std::uint64_t need = row * static_cast<std::uint64_t>(h.height);
+  if (need > size - h.dataOffset) return {std::nullopt, "the pixel data is truncated"};
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(need));
+  if (!readAt(fd, data.data(), data.size(), h.dataOffset)) {
+    return {std::nullopt, "the pixel data cannot be read"};
+  }
+  const int w = static_cast<int>(h.width), ht = static_cast<int>(h.height);
+  Framebuffer image(w, ht, 0);
+  for (int r = 0; r < ht; ++r) {
+    const int y = h.rowY(r);
+    const std::uint8_t* in = data.data() + row * static_cast<std::uint64_t>(r);
+    for (int x = 0; x < w; ++x) {
+      Colour c = 0;
+      switch (bits) {
+        case 1:
+          c = colours((in[x / 8] >> (7 - x % 8)) & 1u);
+          break;
+        case 4:
+          c = colours(x % 2 ? in[x / 2] & 15u : in[x / 2] >> 4);
+          break;
+        case 8:
+          c = colours(in[x]);
+          break;
+        case 24:
+          c = rgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+          break;
+        default: {
+          const std::uint32_t v = bits == 16 ? get16(in + 2 * x) : get32(in + 4 * x);
+          c = rgb(static_cast<int>(h.red.of(v)), static_cast<int>(h.green.of(v)),
+                  static_cast<int>(h.blue.of(v)));
+        }
+      }
+      image.setPixel(x, y, c);
+    }
+  }
+  return {std::move(image), {}};
+}
+
 }  // namespace
 
 BmpResult readBmp(const std::filesystem::path& path) {
@@ -188,208 +441,16 @@ BmpResult readBmp(const std::filesystem::path& path) {
   std::uint8_t head[kFileHeader + 124 + 16] = {};
   const std::size_t headLen = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof head));
   if (!readAt(file.fd(), head, headLen, 0)) return refuse("the file cannot be read");
-  if (std::string other = otherPictureFormat(head, headLen); !other.empty()) {
-    return refuse(other + ", not a BMP file");
+  BmpHeader h;
+  if (why = parseHeader(head, headLen, size, h); !why.empty()) return refuse(why);
+  ColourTable colours;
+  if (h.paletted()) {
+    if (why = readColourTable(file.fd(), h, colours); !why.empty()) return refuse(why);
   }
-  if (headLen < 2 || head[0] != 'B' || head[1] != 'M') return refuse("not a BMP file");
-  if (headLen < kFileHeader + 4) return refuse("not a BMP file (too short)");
-  const std::uint64_t dataOffset = get32(head + 10);
-  const std::uint32_t infoSize = get32(head + 14);
-  if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 &&
-      infoSize != 124) {
-    return refuse("unsupported header size " + std::to_string(infoSize));
-  }
-  if (kFileHeader + infoSize > headLen) return refuse("the header is truncated");
-  const std::uint8_t* info = head + kFileHeader;
-
-  std::int64_t width = 0, height = 0;
-  std::uint32_t planes = 0, bits = 0, compression = kRgb, coloursUsed = 0;
-  if (infoSize == 12) {
-    width = get16(info + 4);
-    height = get16(info + 6);
-    planes = get16(info + 8);
-    bits = get16(info + 10);
-  } else {
-    width = static_cast<std::int32_t>(get32(info + 4));
-    height = static_cast<std::int32_t>(get32(info + 8));
-    planes = get16(info + 12);
-    bits = get16(info + 14);
-    compression = get32(info + 16);
-    coloursUsed = get32(info + 32);
-  }
-  const bool topDown = height < 0;
-  if (topDown) height = -height;
-  if (width <= 0 || height <= 0) {
-    return refuse("absurd size " + std::to_string(width) + " x " + std::to_string(height));
-  }
-  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-    return refuse("size " + std::to_string(width) + " x " + std::to_string(height) +
-                  " is too large");
-  }
-  if (planes != 1) return refuse("damaged header (" + std::to_string(planes) + " planes)");
-  if (compression == kJpeg || compression == kPng) {
-    return refuse(std::string("a compressed format this program does not read (") +
-                  (compression == kJpeg ? "JPEG" : "PNG") + " inside a BMP file)");
-  }
-  const bool masked = compression == kBitfields || compression == kAlphaBitfields;
-  if (compression != kRgb && compression != kRle8 && compression != kRle4 && !masked) {
-    return refuse("a compressed format this program does not read (compression " +
-                  std::to_string(compression) + ")");
-  }
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
-    return refuse("unsupported bit depth " + std::to_string(bits));
-  }
-  const bool paletted = bits <= 8;
-  const bool fits = compression == kRgb    ? true
-                    : compression == kRle8 ? bits == 8
-                    : compression == kRle4 ? bits == 4
-                                           : bits == 16 || bits == 32;
-  if (!fits) {
-    return refuse("damaged header (compression " + std::to_string(compression) + " with " +
-                  std::to_string(bits) + " bits a pixel)");
-  }
-
-  // The colour channels of a 16- or 32-bit pixel.
-  std::uint64_t headerEnd = kFileHeader + infoSize;
-  Channel red, green, blue;
-  if (!paletted && bits != 24) {
-    std::uint32_t r = 0x7c00, g = 0x03e0, b = 0x001f;  // 16 bits: five each
-    if (bits == 32) r = 0xff0000, g = 0xff00, b = 0xff;
-    if (masked) {
-      const std::uint8_t* masks = info + 40;
-      if (infoSize == 40) {
-        // The masks follow the header: red, green, blue, and alpha with compression 6.
-        headerEnd += compression == kAlphaBitfields ? 16 : 12;
-        if (headerEnd > headLen) return refuse("the header is truncated");
-      }
-      r = get32(masks), g = get32(masks + 4), b = get32(masks + 8);
-    }
-    const std::uint64_t pixelMask = bits == 32 ? 0xffffffffull : 0xffffull;
-    if (!channelOf(r, red) || !channelOf(g, green) || !channelOf(b, blue) || (r & g) != 0 ||
-        (r & b) != 0 || (g & b) != 0 || (r | g | b) == 0 || ((r | g | b) & ~pixelMask) != 0) {
-      return refuse("unsupported colour masks");
-    }
-  }
-  if (dataOffset < headerEnd || dataOffset > size) {
-    return refuse("damaged header (pixel data offset " + std::to_string(dataOffset) + ")");
-  }
-
-  // The colour table of a paletted file lies between the headers and the pixels: as many
-  // entries as it declares, or as fit there when that is fewer. An index past it is black.
-  std::vector<Colour> palette;
-  if (paletted) {
-    const std::uint64_t entry = infoSize == 12 ? 3 : 4;
-    std::uint64_t count = std::uint64_t{1} << bits;
-    if (infoSize != 12 && coloursUsed != 0) count = std::min<std::uint64_t>(coloursUsed, 256);
-    count = std::min(count, (dataOffset - headerEnd) / entry);
-    if (count == 0) return refuse("the colour table is missing");
-    std::vector<std::uint8_t> table(static_cast<std::size_t>(count * entry));
-    if (!readAt(file.fd(), table.data(), table.size(), headerEnd)) {
-      return refuse("the colour table cannot be read");
-    }
-    for (std::size_t i = 0; i < table.size(); i += entry) {
-      palette.push_back(rgb(table[i + 2], table[i + 1], table[i]));
-    }
-  }
-  auto paletteColour = [&](std::uint32_t index) -> Colour {
-    auto at = indexInRange(index, 0, static_cast<long>(palette.size()) - 1);
-    return at ? palette[static_cast<std::size_t>(*at)] : rgb(0, 0, 0);
-  };
-
-  const int w = static_cast<int>(width), h = static_cast<int>(height);
-  // Row r of the file is row y of the picture.
-  auto rowY = [&](std::int64_t r) { return static_cast<int>(topDown ? r : h - 1 - r); };
-
-  if (compression == kRle8 || compression == kRle4) {
-    // Run-length data: pairs of a count and a value, or 0 and an escape (0 end of line, 1 end
-    // of picture, 2 a move right and up, 3 and more a run of literal values padded to an even
-    // length). Pixels the data never sets show colour 0 of the table. Every operation that
-    // reaches a pixel costs at most four bytes, so a picture needs no more than this.
-    const std::uint64_t most = 4 * static_cast<std::uint64_t>(width * height) + 4 * height + 16;
-    std::vector<std::uint8_t> data(
-        static_cast<std::size_t>(std::min<std::uint64_t>(size - dataOffset, most)));
-    if (!readAt(file.fd(), data.data(), data.size(), dataOffset)) {
-      return refuse("the pixel data cannot be read");
-    }
-    const bool four = compression == kRle4;
-    Framebuffer image(w, h, paletteColour(0));
-    std::int64_t x = 0, r = 0;
-    auto put = [&](std::uint32_t index) {
-      if (x < width && r < height) {
-        image.setPixel(static_cast<int>(x), rowY(r), paletteColour(index));
-      }
-      ++x;
-    };
-    std::size_t i = 0;
-    bool ended = false;
-    while (!ended && r < height && i + 2 <= data.size()) {
-      const std::uint32_t count = data[i], value = data[i + 1];
-      i += 2;
-      if (count > 0) {
-        const auto shown =
-            static_cast<std::uint32_t>(std::clamp<std::int64_t>(width - x, 0, count));
-        for (std::uint32_t k = 0; k < shown; ++k) {
-          put(four ? (k & 1 ? value & 15 : value >> 4) : value);
-        }
-        x += count - shown;
-      } else if (value == 0) {
-        x = 0, ++r;
-      } else if (value == 1) {
-        ended = true;
-      } else if (value == 2) {
-        if (i + 2 > data.size()) break;
-        x += data[i], r += data[i + 1];
-        i += 2;
-      } else {
-        const std::size_t bytes = four ? (value + 1) / 2 : value;
-        if (i + bytes > data.size()) break;
-        for (std::uint32_t k = 0; k < value; ++k) {
-          const std::uint8_t b = data[i + (four ? k / 2 : k)];
-          put(four ? (k & 1 ? b & 15 : b >> 4) : b);
-        }
-        i += bytes + (bytes & 1);
-      }
-    }
-    if (!ended && r < height) return refuse("the pixel data is truncated");
-    return BmpResult{std::move(image), {}};
-  }
-
-  const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-  const std::uint64_t need = row * static_cast<std::uint64_t>(height);
-  if (need > size - dataOffset) return refuse("the pixel data is truncated");
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(need));
-  if (!readAt(file.fd(), data.data(), data.size(), dataOffset)) {
-    return refuse("the pixel data cannot be read");
-  }
-  Framebuffer image(w, h, 0);
-  for (int r = 0; r < h; ++r) {
-    const int y = rowY(r);
-    const std::uint8_t* in = data.data() + row * static_cast<std::uint64_t>(r);
-    for (int x = 0; x < w; ++x) {
-      Colour c = 0;
-      switch (bits) {
-        case 1:
-          c = paletteColour((in[x / 8] >> (7 - x % 8)) & 1u);
-          break;
-        case 4:
-          c = paletteColour(x % 2 ? in[x / 2] & 15u : in[x / 2] >> 4);
-          break;
-        case 8:
-          c = paletteColour(in[x]);
-          break;
-        case 24:
-          c = rgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-          break;
-        default: {
-          const std::uint32_t v = bits == 16 ? get16(in + 2 * x) : get32(in + 4 * x);
-          c = rgb(static_cast<int>(red.of(v)), static_cast<int>(green.of(v)),
-                  static_cast<int>(blue.of(v)));
-        }
-      }
-      image.setPixel(x, y, c);
-    }
-  }
-  return BmpResult{std::move(image), {}};
+  Decoded d = h.runLength() ? decodeRunLength(file.fd(), size, h, colours)
+                            : decodeRaw(file.fd(), size, h, colours);
+  if (!d.image) return refuse(d.why);
+  return BmpResult{std::move(d.image), {}};
 }
 
 }  // namespace gp

@@ -41,6 +41,8 @@ struct RecordTable {
   Column recgridx = column(), recgridy = column();
   Column recfaceclass = column(), recfield11 = column();
   Column recfloorbase = column(), recdraworder = column();
+  // The plan distance from the eye by which a solid run orders its rows.
+  Column recdistance = column();
 
   bool operator==(const RecordTable&) const = default;
 };
