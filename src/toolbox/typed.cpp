@@ -16,6 +16,17 @@ namespace {
 
 constexpr std::size_t kShownLength = 40;  // of a refused text, in bytes
 
+// `text` in double quotes. Built by appending: GCC 12 takes a literal put before a string for
+// an overlapping copy (a false -Wrestrict at -O3).
+std::string inQuotes(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
+
 std::string_view trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -67,11 +78,11 @@ TypedBoxes::TypedBoxes(Desktop& p, std::string what, std::string outcome)
 double TypedBoxes::number(std::string_view box) {
   const std::string& text = p_.toolbox().box(box).text;
   if (const std::optional<double> v = strictNumber(text)) return *v;
-  const std::string caption = "\"" + boxCaption(p_, box) + "\"";
+  const std::string caption = inQuotes(boxCaption(p_, box));
   if (trimmed(text).empty()) {
     refuse(box, caption + " is empty");
   } else {
-    refuse(box, "\"" + shown(text) + "\" in " + caption +
+    refuse(box, inQuotes(shown(text)) + " in " + caption +
                     (tooLarge(text) ? " is too large a number" : " is not a number"));
   }
   return 0;
@@ -82,7 +93,7 @@ double TypedBoxes::number(std::string_view box, const TypedRule& rule) {
   const std::optional<double> v = strictNumber(text);
   if (!v) return number(box);
   if (rule.accepts(*v)) return *v;
-  refuse(box, "\"" + shown(text) + "\" in \"" + boxCaption(p_, box) + "\" " + rule.why);
+  refuse(box, inQuotes(shown(text)) + " in " + inQuotes(boxCaption(p_, box)) + " " + rule.why);
   return 0;
 }
 
