@@ -10,8 +10,9 @@ namespace {
 
 void BM_LoadHandlerToPicture(benchmark::State& state) {
   gpbench::BenchFolder folder;
+  gp::pages::Spares spares;  // a program made again takes the blocks of the one before
   for (auto _ : state) {
-    gp::Program p(folder.root());
+    gp::Program p(folder.root(), {.spares = &spares});
     p.report.setEcho(false);
     p.start();
     benchmark::DoNotOptimize(p.tarvel().viewport.image.pixels().data());

@@ -104,4 +104,25 @@ TEST(Pages, SparesKeepUpToTheirBoundAndGiveBackBySize) {
   EXPECT_TRUE(spares.keep(again, kBytes));
 }
 
+// A prepared block given back to spares is taken again as it was left, by a block of its
+// size only, never for a zeroed one; a block past the bound is unmapped.
+TEST(Pages, PreparedBlocksGoBackToSparesAsTheyWereLeft) {
+  constexpr std::size_t kBytes = 897u * 581 * 4;  // a drawing area's pixels: large pages
+  pages::Spares spares(std::size_t{3} << 20);  // room for one such block
+  auto* block = static_cast<unsigned char*>(pages::prepared(kBytes, Source::Pages, &spares));
+  std::memset(block, 0x3c, kBytes);
+  pages::releasePrepared(block, kBytes, Source::Pages, &spares);
+  EXPECT_EQ(spares.kept(), std::size_t{2} << 20);  // its mapped length
+  EXPECT_EQ(spares.take(std::size_t{2} << 20), nullptr);  // not a zeroed block
+  auto* again = static_cast<unsigned char*>(pages::prepared(kBytes, Source::Pages, &spares));
+  EXPECT_EQ(again, block);
+  EXPECT_EQ(again[kBytes - 1], 0x3c);
+  EXPECT_EQ(spares.kept(), 0u);
+  auto* other = static_cast<unsigned char*>(pages::prepared(kBytes, Source::Pages, &spares));
+  EXPECT_NE(other, again);
+  pages::releasePrepared(again, kBytes, Source::Pages, &spares);
+  pages::releasePrepared(other, kBytes, Source::Pages, &spares);  // past the bound: unmapped
+  EXPECT_EQ(spares.kept(), std::size_t{2} << 20);
+}
+
 }  // namespace

@@ -26,6 +26,11 @@ Colour colourOf(std::uint32_t pixel) { return static_cast<Colour>(swapRedBlue(pi
 
 Framebuffer::Framebuffer(int width, int height, Colour fill) { resize(width, height, fill); }
 
+Framebuffer::Framebuffer(int width, int height, Colour fill, pages::Spares* spares)
+    : pixels_(pages::PreparedAllocator<std::uint32_t>(spares)) {
+  resize(width, height, fill);
+}
+
 void Framebuffer::resize(int width, int height, Colour fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);

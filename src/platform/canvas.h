@@ -35,6 +35,8 @@ class Framebuffer : public Canvas {
  public:
   Framebuffer() = default;
   Framebuffer(int width, int height, Colour fill = rgb(255, 255, 255));
+  // With `spares`, its pixels are taken from and given back to them.
+  Framebuffer(int width, int height, Colour fill, pages::Spares* spares);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -59,7 +59,8 @@ void FileList::refresh() {
 }
 
 PictureBox::PictureBox(Window& owner, std::string name, Rect r, int widthPx, int heightPx)
-    : Control(owner, std::move(name), Kind::PictureBox, r), image(widthPx, heightPx) {
+    : Control(owner, std::move(name), Kind::PictureBox, r),
+      image(widthPx, heightPx, rgb(255, 255, 255), owner.app().spares) {
   tee_.image = &image;
 }
 

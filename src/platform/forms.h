@@ -247,6 +247,8 @@ class Application {
 
   Reporter report;
   FrontEnd* frontEnd = nullptr;
+  // Where the picture boxes' pixels are kept for a program made again (pages::Spares).
+  pages::Spares* spares = nullptr;
 
   // The main window: the one that ends the run when closed.
   virtual Window& mainWindow() = 0;

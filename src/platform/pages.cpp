@@ -54,21 +54,21 @@ Spares::~Spares() {
   for (const Block& b : blocks_) munmap(b.block, b.bytes);
 }
 
-void* Spares::take(std::size_t bytes) {
+void* Spares::take(std::size_t bytes, Kind kind) {
   for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-    if (it->bytes == bytes) {
+    if (it->bytes == bytes && it->kind == kind) {
       void* block = it->block;
       kept_ -= bytes;
       blocks_.erase(it);
-      return std::memset(block, 0, bytes);
+      return kind == Kind::Zeroed ? std::memset(block, 0, bytes) : block;
     }
   }
   return nullptr;
 }
 
-bool Spares::keep(void* block, std::size_t bytes) {
+bool Spares::keep(void* block, std::size_t bytes, Kind kind) {
   if (bytes > bound_ - kept_) return false;
-  blocks_.push_back({block, bytes});
+  blocks_.push_back({block, bytes, kind});
   kept_ += bytes;
   return true;
 }
@@ -88,13 +88,16 @@ void* zeroed(std::size_t bytes, Source from) {
   return p;
 }
 
-void* prepared(std::size_t bytes, Source from) {
+void* prepared(std::size_t bytes, Source from, Spares* spares) {
   if (!pagedPrepared(bytes, from)) {
     void* p = std::malloc(bytes ? bytes : 1);
     if (!p) throw std::bad_alloc();
     return p;
   }
   const std::size_t length = preparedLength(bytes);
+  if (spares) {
+    if (void* kept = spares->take(length, Spares::Kind::Prepared)) return kept;
+  }
   // Aligned on a large page, so that the system can back the block with large pages: take one
   // large page more and give back the ends beyond the aligned block.
   auto* raw = static_cast<char*>(map(length + kLargePage));
@@ -118,10 +121,11 @@ void releaseZeroed(void* block, std::size_t bytes, Source from) noexcept {
   }
 }
 
-void releasePrepared(void* block, std::size_t bytes, Source from) noexcept {
+void releasePrepared(void* block, std::size_t bytes, Source from, Spares* spares) noexcept {
   if (!block) return;
   if (pagedPrepared(bytes, from)) {
-    munmap(block, preparedLength(bytes));
+    const std::size_t length = preparedLength(bytes);
+    if (!spares || !spares->keep(block, length, Spares::Kind::Prepared)) munmap(block, length);
   } else {
     std::free(block);
   }

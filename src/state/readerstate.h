@@ -28,6 +28,11 @@ struct RecordTable {
   static constexpr std::size_t kColumns = 19;
   static constexpr std::size_t kRoom = SlotBlock::roomFor(kColumns, kRows + 1);
   explicit RecordTable(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  // A copy carves its rows from a block of its own, then takes the values.
+  RecordTable(const RecordTable& other) : RecordTable(other.block.spares()) { *this = other; }
+  RecordTable& operator=(const RecordTable&) = default;
+  RecordTable(RecordTable&&) noexcept = default;
+  RecordTable& operator=(RecordTable&&) noexcept = default;
   SlotBlock block{kRoom};
   Column column() { return block.row(kRows + 1, kRows); }
 

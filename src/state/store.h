@@ -85,6 +85,9 @@ class SlotBlock {
   // room.
   Slots row(std::size_t size, std::size_t split);
 
+  // Where its block came from and goes back to.
+  pages::Spares* spares() const { return spares_; }
+
   friend bool operator==(const SlotBlock&, const SlotBlock&) { return true; }
 
  private:
@@ -172,6 +175,11 @@ struct SceneStore {
       SlotBlock::roomFor(kPointRows, kPointRow) + SlotBlock::roomFor(kLineRows, kLineSlots + 1);
   // Its rows' block taken from `spares` where they have one.
   explicit SceneStore(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  // A copy carves its rows from a block of its own, then takes the values.
+  SceneStore(const SceneStore& other) : SceneStore(other.block.spares()) { *this = other; }
+  SceneStore& operator=(const SceneStore&) = default;
+  SceneStore(SceneStore&&) noexcept = default;
+  SceneStore& operator=(SceneStore&&) noexcept = default;
   SlotBlock block{kRoom};
   Slots points() { return block.row(kPointRow, kClearedSlots); }
 

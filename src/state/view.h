@@ -70,6 +70,11 @@ struct PainterScratch {
   static constexpr std::size_t kFaceRows = 6;
   static constexpr std::size_t kRoom = SlotBlock::roomFor(kFaceRows, kFaceSlots + 1);
   explicit PainterScratch(pages::Spares* spares = nullptr) : block(kRoom, spares) {}
+  // A copy carves its rows from a block of its own, then takes the values.
+  PainterScratch(const PainterScratch& other) : PainterScratch(other.block.spares()) { *this = other; }
+  PainterScratch& operator=(const PainterScratch&) = default;
+  PainterScratch(PainterScratch&&) noexcept = default;
+  PainterScratch& operator=(PainterScratch&&) noexcept = default;
   SlotBlock block{kRoom};
   FaceSlots faces() { return block.row(kFaceSlots + 1, kFaceSlots); }
 

@@ -17,13 +17,15 @@ class Desktop::MainWindowLink : public EngineWindow {
   Desktop& d_;
 };
 
-Desktop::Desktop(std::filesystem::path workFolder, pages::Spares* spares)
+Desktop::Desktop(std::filesystem::path workFolder, pages::Spares* kept)
     : work(std::move(workFolder)),
-      scene(spares),
-      paint(spares),
-      reader(spares),
+      scene(kept),
+      paint(kept),
+      reader(kept),
       link_(std::make_unique<MainWindowLink>(*this)),
-      engine_{scene, place, view, paint, tool, curves, reader, file1, report, work, *link_} {}
+      engine_{scene, place, view, paint, tool, curves, reader, file1, report, work, *link_} {
+  spares = kept;
+}
 
 Desktop::~Desktop() = default;
 

@@ -29,8 +29,9 @@ class Toolbox;
 
 class Desktop : public forms::Application {
  public:
-  // With `spares`, the state's large blocks are taken from them and given back to them.
-  explicit Desktop(std::filesystem::path workFolder, pages::Spares* spares = nullptr);
+  // With `kept`, the large blocks of the state and the pictures are taken from those spares
+  // and given back to them (`spares`).
+  explicit Desktop(std::filesystem::path workFolder, pages::Spares* kept = nullptr);
   ~Desktop() override;
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
