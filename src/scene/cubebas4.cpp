@@ -12,7 +12,6 @@ namespace gp {
 
 namespace {
 
-constexpr int kCubesPerSection = 200;
 constexpr int kSections = 4;
 
 const char* const kSectionKeywords[kSections] = {"AUTOCUBE000:", "AUTOCUBE200:", "AUTOCUBE400:",

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kStandardLimit = 10000;
 constexpr int kPlaneLimit = 7000;
-constexpr int kCubesPerSection = 200;
 constexpr int kPlacedPoints = 100;
 
 // A field naming a point slot must lie in 0..10000 once rounded.

@@ -24,6 +24,8 @@ struct Engine;
 // point, cube, face, curve, script or colour-macro record, both fields of a line record, the
 // count or value field of a framing record. The end record is read whole before it is tested.
 constexpr int kEndRecord = 9999;
+// A section of single cubes holds cube numbers base .. base + 199 ("AUTOCUBE400:" 400 .. 599).
+constexpr int kCubesPerSection = 200;
 
 // The writes of one load, held until the whole file has been read without fault; `apply`
 // then makes them in the order they were made. A refused load applies nothing, so the
