@@ -84,3 +84,17 @@ TEST(MessageNames, FilesAreNamedByFolderAndNameOnly) {
     EXPECT_TRUE(named) << messages.front();
   }
 }
+
+// A folder the start cannot make (a file stands in its place) is named as the user knows it.
+TEST(MessageNames, AFolderTheStartCannotMakeIsNamedByItsName) {
+  gptest::WorkDir dir;
+  dir.copyShippedData();
+  fs::remove(dir.path("caps"));
+  dir.write("caps", "a file, not a folder");
+  auto p = gptest::makeProgram(dir);
+  p->start();
+  const auto& messages = p->report.messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("cannot create the folder caps", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0].find(dir.root().string()), std::string::npos) << messages[0];
+}

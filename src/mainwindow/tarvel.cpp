@@ -38,7 +38,7 @@ void makeUserFolders(Desktop& p) {
     if (std::filesystem::is_directory(dir, ec)) continue;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
-      p.report.error("cannot create the folder " + dir.string() +
+      p.report.error(std::string("cannot create the folder ") + name +
                      (ec ? ": " + ec.message() : std::string()));
     }
   }
